@@ -1,0 +1,42 @@
+// A run-time failure with the program's error number and description, as notices print them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ravelle {
+
+class Failure : public std::runtime_error {
+public:
+    Failure(int number, const std::string& description)
+        : std::runtime_error(description), number_(number) {}
+
+    int number() const { return number_; }
+    std::string description() const { return what(); }
+
+private:
+    int number_;
+};
+
+// The failures that occur in this program, with the numbers and descriptions users see.
+namespace failure {
+inline Failure invalidCall() { return {5, "Invalid procedure call or argument"}; }
+inline Failure overflow() { return {6, "Overflow"}; }
+inline Failure divisionByZero() { return {11, "Division by zero"}; }
+inline Failure typeMismatch() { return {13, "Type mismatch"}; }
+inline Failure badFileName() { return {52, "Bad file name or number"}; }
+inline Failure fileNotFound() { return {53, "File not found"}; }
+inline Failure deviceIoError() { return {57, "Device I/O error"}; }
+inline Failure diskFull() { return {61, "Disk full"}; }
+inline Failure inputPastEnd() { return {62, "Input past end of file"}; }
+inline Failure permissionDenied() { return {70, "Permission denied"}; }
+inline Failure pathFileAccessError() { return {75, "Path/File access error"}; }
+inline Failure pathNotFound() { return {76, "Path not found"}; }
+inline Failure printerError() { return {482, "Printer error"}; }
+inline Failure notSupportedByPrinter() {
+    return {483, "Printer driver does not support specified property"};
+}
+inline Failure cancelled() { return {32755, "Cancel was selected."}; }
+} // namespace failure
+
+} // namespace ravelle
