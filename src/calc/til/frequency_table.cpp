@@ -1,0 +1,31 @@
+// The payment frequencies of the TIL screen's list.
+#include "calc/til/frequency_table.h"
+
+namespace ravelle::til {
+
+const Frequency* FindFrequency(std::string_view listText) {
+    for (const Frequency& entry : kFrequencies) {
+        if (entry.listText == listText) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view DefaultDaysText(std::string_view listText) {
+    const Frequency* entry = FindFrequency(listText);
+    return entry != nullptr ? entry->defaultDays : std::string_view{};
+}
+
+void ApplyFrequency(TilLoan& loan, const Frequency& chosen) {
+    if (chosen.isActualDays) {
+        return;
+    }
+    loan.frequency = std::string(chosen.shortLabel);
+    loan.FreqOfPay = chosen.FreqOfPay;
+    loan.Guess = chosen.startingGuess;
+    loan.ratedivisor = chosen.ratedivisor;
+    loan.LengthofPeriod = chosen.LengthofPeriod;
+}
+
+} // namespace ravelle::til
