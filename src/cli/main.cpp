@@ -1,0 +1,57 @@
+// ravelle-cli: the command-line front end over the program's engines. The first argument names
+// a subcommand; each subcommand parses the rest itself.
+#include "cli/apr_command.h"
+#include "cli/options.h"
+#include "cli/subcommand.h"
+
+#include <array>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ravelle::cli::Subcommand;
+
+constexpr std::array kSubcommands{
+    Subcommand{"apr", "Truth-in-Lending APR of a loan", ravelle::cli::RunAprCommand},
+};
+
+void printUsage(std::ostream& out) {
+    out << "Usage: ravelle-cli <command> [options]\n"
+           "       ravelle-cli <command> --help\n\n"
+           "Commands:\n";
+    for (const Subcommand& command : kSubcommands) {
+        out << "  " << command.name
+            << std::string(10 - std::min<std::size_t>(9, command.name.size()), ' ')
+            << command.summary << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        printUsage(std::cerr);
+        return ravelle::cli::kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printUsage(std::cout);
+        return ravelle::cli::kExitSuccess;
+    }
+    for (const Subcommand& command : kSubcommands) {
+        if (command.name == args[0]) {
+            try {
+                return command.run(std::span(args).subspan(1), std::cout, std::cerr);
+            } catch (const std::exception& failure) {
+                std::cerr << "ravelle-cli " << command.name << ": " << failure.what() << '\n';
+                return ravelle::cli::kExitUsage;
+            }
+        }
+    }
+    std::cerr << "ravelle-cli: unknown command \"" << args[0] << "\"\n\n";
+    printUsage(std::cerr);
+    return ravelle::cli::kExitUsage;
+}

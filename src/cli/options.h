@@ -1,0 +1,56 @@
+// Option parsing shared by the subcommands of ravelle-cli: "--name value", "--name=value" and
+// flags, with a clear usage error for anything unknown, missing or repeated.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ravelle::cli {
+
+// Exit statuses shared by every subcommand.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitRefused = 2;
+
+// A mistake on the command line; its message is printed as it stands, then the exit is 1.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct OptionSpec {
+    std::string_view name; // without the leading "--"
+    bool takesValue;
+};
+
+class ParsedOptions {
+public:
+    bool Has(std::string_view name) const;
+    std::optional<std::string> Value(std::string_view name) const;
+
+    void Set(std::string_view name, std::string value);
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// Parses every argument against `specs`. Throws UsageError for an argument that is not a known
+// option, an option without its value, a flag given a value, or an option given twice.
+ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs);
+
+// The value of `--name` chosen from a fixed list of words; the default when it is absent.
+// Throws UsageError naming the option and the accepted words otherwise.
+std::string_view ChooseWord(const ParsedOptions& options, std::string_view name,
+                            std::span<const std::string_view> words, std::string_view fallback);
+
+// A whole number given to `--name`: digits with an optional sign, within [minimum, maximum].
+// Throws UsageError naming the option otherwise.
+long long WholeNumberOption(std::string_view name, std::string_view text, long long minimum,
+                            long long maximum);
+
+} // namespace ravelle::cli
