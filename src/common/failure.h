@@ -32,6 +32,7 @@ inline Failure inputPastEnd() { return {62, "Input past end of file"}; }
 inline Failure permissionDenied() { return {70, "Permission denied"}; }
 inline Failure pathFileAccessError() { return {75, "Path/File access error"}; }
 inline Failure pathNotFound() { return {76, "Path not found"}; }
+inline Failure invalidPropertyValue() { return {380, "Invalid property value"}; }
 inline Failure printerError() { return {482, "Printer error"}; }
 inline Failure notSupportedByPrinter() {
     return {483, "Printer driver does not support specified property"};

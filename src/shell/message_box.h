@@ -1,0 +1,96 @@
+// Message boxes by style number and results by number, and the one seam every box goes through.
+// No Qt here: the desktop program installs the Qt responder (toolkit.h), tests install a scripted
+// one (testing/scripted_message_boxes.h), so no code path can block a test on a modal box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ravelle::shell {
+
+// Style numbers: buttons + icon + default button, added together.
+// The styles in use:
+//     0 OK                                  16 OK, critical icon
+//    64 OK, information icon               257 OK/Cancel, Cancel preselected
+//    20 Yes/No, critical icon              308 Yes/No, warning icon, No preselected
+//     3 Yes/No/Cancel
+namespace style {
+inline constexpr int kOkOnly = 0;
+inline constexpr int kOkCancel = 1;
+inline constexpr int kAbortRetryIgnore = 2;
+inline constexpr int kYesNoCancel = 3;
+inline constexpr int kYesNo = 4;
+inline constexpr int kRetryCancel = 5;
+inline constexpr int kCritical = 16;
+inline constexpr int kQuestion = 32;
+inline constexpr int kExclamation = 48;
+inline constexpr int kInformation = 64;
+inline constexpr int kDefaultButton2 = 256;
+inline constexpr int kDefaultButton3 = 512;
+} // namespace style
+
+// Result numbers: the button that closed the box.
+namespace result {
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kAbort = 3;
+inline constexpr int kRetry = 4;
+inline constexpr int kIgnore = 5;
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+} // namespace result
+
+// The title a box shows when its caller gives none.
+inline constexpr const char* kDefaultTitle = "Ravelle";
+
+// One box as its caller asked for it. `title` is empty when the caller gave none; `text` keeps
+// the caller's CR or CR LF line breaks.
+struct MessageBoxRequest {
+    std::string text;
+    int style = 0;
+    std::string title;
+};
+
+// The button group, icon and default button a style number stands for.
+enum class ButtonGroup { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class BoxIcon { None, Critical, Question, Exclamation, Information };
+
+ButtonGroup ButtonsOf(int style);
+BoxIcon IconOf(int style);
+// The result numbers of the style's buttons, left to right ({6, 7} for Yes/No).
+std::vector<int> ResultsOf(int style);
+// The result of the preselected button: the first one, or the second/third for 256/512.
+int DefaultResultOf(int style);
+// The title shown: the caller's, or "Ravelle" when empty.
+std::string ShownTitle(const MessageBoxRequest& request);
+// The text with CR LF and lone CR turned into "\n", as the box displays it.
+std::string ShownText(const std::string& text);
+
+// Whoever answers message boxes: the desktop's modal box or a test's script.
+class MessageBoxResponder {
+public:
+    virtual ~MessageBoxResponder() = default;
+    // Shows the box (or plays it) and returns the result number of the button pressed.
+    virtual int answer(const MessageBoxRequest& request) = 0;
+};
+
+// Shows a message box and returns the result number; blocks until answered. An empty title shows
+// "Ravelle". Every message box of the program goes through here.
+int ShowMessageBox(const std::string& text, int style = style::kOkOnly,
+                   const std::string& title = {});
+
+// Installs `responder` for its lifetime and puts the previous one back when it ends. With no
+// responder installed, a box is written to standard error and answered with its default button,
+// so a forgotten installation shows up in the output instead of hanging.
+class ScopedMessageBoxResponder {
+public:
+    explicit ScopedMessageBoxResponder(MessageBoxResponder& responder);
+    ~ScopedMessageBoxResponder();
+    ScopedMessageBoxResponder(const ScopedMessageBoxResponder&) = delete;
+    ScopedMessageBoxResponder& operator=(const ScopedMessageBoxResponder&) = delete;
+
+private:
+    MessageBoxResponder* previous_;
+};
+
+} // namespace ravelle::shell
