@@ -1,0 +1,29 @@
+// Reading the Rule of 78s amount boxes: what counts as a dollar amount there, the amount stored
+// and the text the box shows after leaving it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ravelle::rule78 {
+
+// The message for a text that is not a dollar amount (CR alone between its sentences), shown
+// with the stop icon and the title kInvalidAmountTitle.
+inline constexpr const char* kInvalidAmountMessage =
+    "The text you have entered in this cell does not seem to be a valid dollar amount.\r"
+    "You may not proceed without fixing it.";
+inline constexpr const char* kInvalidAmountTitle = "Sorry but . . .";
+
+// The amount a box's text stands for: an empty text is 0; a dollar amount is its value rounded
+// to cents (a third decimal of 5 or more rounding away from zero). No value for anything else.
+// A dollar amount is an optional "$" and an optional "+" (in either order), then digits with
+// single commas between them, and at most one "." with digits after it or not, with at least
+// one digit in all ("$1,234.5", "+.5", "12."); blanks around it do not matter.
+std::optional<double> ReadAmountEntry(std::string_view text);
+
+// The text an amount box shows after leaving it: the amount in "###,###.00", blanks on the left
+// up to 13 characters ("     1,234.50", "          .00"); a longer text stays whole.
+std::string AmountBoxText(double amount);
+
+} // namespace ravelle::rule78
