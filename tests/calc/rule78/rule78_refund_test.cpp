@@ -277,7 +277,7 @@ TEST(ComputeRule78Refund, MessagesReadExactly) {
 }
 
 TEST(ComputeRule78Refund, LongestCountedPeriod) {
-    // 32767 months is about 996,661 days; the last day still counted and the first refused.
+    // 32767 months are about 996,648 days; the last day still counted and the first refused.
     const CalendarDate begin = D(1, 1, 2000);
     int lastCounted = 0;
     for (int days = 996640; days <= 996700; ++days) {
@@ -291,7 +291,7 @@ TEST(ComputeRule78Refund, LongestCountedPeriod) {
             EXPECT_EQ(std::get<Rule78Rejection>(outcome).Message, kPeriodTooLongMessage);
         }
     }
-    ASSERT_EQ(lastCounted, 996679); // 32767.5 months are 996,679.24 days
+    ASSERT_EQ(lastCounted, 996678); // 32767.5 months are 996,678.23 days
     const CalendarDate end{begin.sysDays() + std::chrono::days{lastCounted}};
     const Rule78Result r =
         computed({.BeginDate = begin, .RefundDate = D(1, 2, 2000), .EndDate = end});
