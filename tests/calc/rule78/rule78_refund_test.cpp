@@ -277,7 +277,7 @@ TEST(ComputeRule78Refund, MessagesReadExactly) {
 }
 
 TEST(ComputeRule78Refund, LongestCountedPeriod) {
-    // 32767 months are about 996,648 days; the last day still counted and the first refused.
+    // 32767 months are about 996,663 days; the last day still counted and the first refused.
     const CalendarDate begin = D(1, 1, 2000);
     int lastCounted = 0;
     for (int days = 996640; days <= 996700; ++days) {
