@@ -1,0 +1,234 @@
+// The Qt printer surface: QPrinter set up from the service's current printer, text drawn with
+// QPainter at the top-left of the printable area, fonts resolved through fontconfig.
+#include "reports/qt_printer_surface.h"
+
+#include "common/failure.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPointF>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QString>
+
+#include <cmath>
+
+namespace ravelle::reports {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+QPrinter::PaperSource PaperSourceOf(PaperBin bin) {
+    switch (bin) {
+    case PaperBin::Upper:
+        return QPrinter::Upper;
+    case PaperBin::Lower:
+        return QPrinter::Lower;
+    case PaperBin::Middle:
+        return QPrinter::Middle;
+    case PaperBin::ManualFeed:
+        return QPrinter::Manual;
+    }
+    return QPrinter::Auto;
+}
+
+QPageLayout::Orientation PageOrientationOf(Orientation orientation) {
+    return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+} // namespace
+
+double TwipsScale::toDevice(double twips) const {
+    return twips * dotsPerInch / kTwipsPerInch;
+}
+
+double TwipsScale::toTwips(double deviceUnits) const {
+    return deviceUnits * kTwipsPerInch / dotsPerInch;
+}
+
+QtPrinterSurface::QtPrinterSurface(QtPrinterService& printers)
+    : printers_(printers), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    configurePrinter();
+}
+
+QtPrinterSurface::~QtPrinterSurface() {
+    if (painter_ && painter_->isActive()) {
+        painter_->end();
+    }
+}
+
+std::string QtPrinterSurface::deviceName() const {
+    return printers_.currentPrinterName();
+}
+
+void QtPrinterSurface::setCopies(int copies) {
+    checkOperation(SurfaceOperation::Copies);
+    if (copies < 1) {
+        throw failure::invalidCall();
+    }
+    copies_ = copies;
+    printer_->setCopyCount(copies);
+}
+
+void QtPrinterSurface::setScaleTwips() {
+    checkOperation(SurfaceOperation::Scale);
+}
+
+void QtPrinterSurface::setOrientation(Orientation orientation) {
+    checkOperation(SurfaceOperation::Orientation);
+    followCurrentPrinter();
+    if (!printer_->setPageOrientation(PageOrientationOf(orientation))) {
+        throw failure::notSupportedByPrinter();
+    }
+    orientation_ = orientation;
+}
+
+void QtPrinterSurface::setPaperSize(PaperSize) {
+    checkOperation(SurfaceOperation::PaperSize);
+    followCurrentPrinter();
+    if (!printer_->setPageSize(QPageSize(QPageSize::Letter))) {
+        throw failure::notSupportedByPrinter();
+    }
+}
+
+void QtPrinterSurface::setPaperBin(PaperBin bin) {
+    checkOperation(SurfaceOperation::PaperBin);
+    followCurrentPrinter();
+    if (printers_.currentIsPdf()) {
+        throw failure::notSupportedByPrinter(); // a file has no paper trays
+    }
+    paperBin_ = bin;
+    printer_->setPaperSource(PaperSourceOf(bin));
+}
+
+void QtPrinterSurface::showSetupDialog() {
+    checkOperation(SurfaceOperation::SetupDialog);
+    configurePrinter();
+    QPrintDialog dialog(printer_.get());
+    if (dialog.exec() != QDialog::Accepted) {
+        throw failure::cancelled();
+    }
+    printers_.adoptPrinter(*printer_);
+}
+
+bool QtPrinterSurface::printsToFile() const {
+    return printers_.currentIsPdf();
+}
+
+void QtPrinterSurface::setOutputFile(const std::string& path) {
+    outputFile_ = path;
+}
+
+void QtPrinterSurface::configurePrinter() {
+    printers_.applyCurrentPrinter(*printer_);
+    printer_->setPageSize(QPageSize(QPageSize::Letter));
+    printer_->setPageOrientation(PageOrientationOf(orientation_));
+    printer_->setCopyCount(copies_);
+    if (printers_.currentIsPdf()) {
+        const double sideInches = kPdfSideMarginTwips / kTwipsPerInch;
+        printer_->setPageMargins(QMarginsF(sideInches, 0.0, sideInches, 0.0), QPageLayout::Inch);
+    } else if (paperBin_) {
+        printer_->setPaperSource(PaperSourceOf(*paperBin_));
+    }
+    scale_.dotsPerInch = printer_->resolution();
+    configuredFor_ = printers_.currentPrinterName();
+}
+
+void QtPrinterSurface::followCurrentPrinter() {
+    if (!inDocument() && configuredFor_ != printers_.currentPrinterName()) {
+        configurePrinter();
+    }
+}
+
+void QtPrinterSurface::beginDocument() {
+    const bool toFile = printers_.currentIsPdf();
+    if (toFile && outputFile_.empty()) {
+        throw failure::badFileName();
+    }
+    configurePrinter();
+    if (!toFile && printer_->printerName().toStdString() != printers_.currentPrinterName()) {
+        throw failure::printerError(); // the queue has gone since it was chosen
+    }
+    printer_->setOutputFileName(toFile ? QString::fromStdString(outputFile_) : QString());
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        throw toFile ? failure::pathFileAccessError() : failure::printerError();
+    }
+}
+
+void QtPrinterSurface::beginPage() {
+    if (!printer_->newPage()) {
+        throw failure::printerError();
+    }
+}
+
+void QtPrinterSurface::finishDocument() {
+    const bool ended = painter_->end();
+    painter_.reset();
+    if (!ended) {
+        throw failure::printerError();
+    }
+}
+
+void QtPrinterSurface::dropDocument() {
+    printer_->abort();
+    if (painter_->isActive()) {
+        painter_->end();
+    }
+    painter_.reset();
+    if (printers_.currentIsPdf()) {
+        QFile::remove(QString::fromStdString(outputFile_));
+    }
+}
+
+QFont QtPrinterSurface::currentFont() const {
+    QFont font(QString::fromStdString(fontName()));
+    font.setPointSizeF(fontSize());
+    font.setBold(bold());
+    // Whole-pixel advances without kerning: a text is as wide as its characters, and 12-point
+    // Courier New is exactly 144 twips per character.
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+void QtPrinterSurface::drawText(float x, float y, std::string_view text) {
+    const QFont font = currentFont();
+    painter_->setFont(font);
+    const QFontMetricsF metrics(font, printer_.get());
+    painter_->drawText(QPointF(scale_.toDevice(x), scale_.toDevice(y) + metrics.ascent()),
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+float QtPrinterSurface::measureText(std::string_view text) {
+    followCurrentPrinter();
+    const QFontMetricsF metrics(currentFont(), printer_.get());
+    const double width = metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return static_cast<float>(scale_.toTwips(width));
+}
+
+float QtPrinterSurface::averageCharWidth() {
+    followCurrentPrinter();
+    const QFontMetricsF metrics(currentFont(), printer_.get());
+    return static_cast<float>(scale_.toTwips(std::round(metrics.averageCharWidth())));
+}
+
+float QtPrinterSurface::lineHeight() {
+    followCurrentPrinter();
+    const QFontMetricsF metrics(currentFont(), printer_.get());
+    return static_cast<float>(scale_.toTwips(metrics.height()));
+}
+
+float QtPrinterSurface::printableHeight() {
+    followCurrentPrinter();
+    return static_cast<float>(scale_.toTwips(printer_->height()));
+}
+
+} // namespace ravelle::reports

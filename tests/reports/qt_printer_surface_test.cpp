@@ -1,0 +1,172 @@
+// The Qt printer surface on the built-in PDF printer: the report fonts resolve to the Liberation
+// fonts and measure as the font model says, and positions land where they are placed in the PDF.
+#include "reports/qt_printer_surface.h"
+
+#include "common/failure.h"
+#include "reports/font_metrics_model.h"
+
+#include <QFontInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ravelle::reports;
+
+namespace {
+
+int PdfPageCount(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {path});
+    pdfinfo.waitForFinished(10000);
+    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(out);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The bounding boxes pdftotext finds, as "word xMin yMin" lines in points.
+QString PdfWords(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", path, "-"});
+    pdftotext.waitForFinished(10000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace
+
+class QtPrinterSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportFontsResolveToLiberation_data() {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("courier") << "Courier New"
+                                 << "Liberation Mono";
+        QTest::newRow("times") << "Times New Roman"
+                               << "Liberation Serif";
+    }
+    void reportFontsResolveToLiberation() {
+        QFETCH(QString, requested);
+        QFETCH(QString, resolved);
+        QCOMPARE(QFontInfo(QFont(requested)).family(), resolved);
+    }
+
+    void courierNewTwelvePointIs144TwipsPerCharacter() {
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        surface.setFontName("Courier New");
+        surface.setFontSize(12);
+        QCOMPARE(surface.textWidth("X"), 144.0f);
+        QCOMPARE(surface.textWidth("Schedule of Payments"), 20 * 144.0f);
+        QCOMPARE(surface.textWidth(std::string(75, 'W')), 75 * 144.0f);
+        surface.column(69);
+        QCOMPARE(surface.currentX(), 9792.0f);
+        surface.setBold(true);
+        QCOMPARE(surface.textWidth("$1,234.56"), 9 * 144.0f);
+    }
+
+    void widthsAndLineHeightsMatchTheFontModel_data() {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("courier label")
+            << "Courier New" << 12.0 << false << "         Amount of each periodic payment:";
+        QTest::newRow("times label")
+            << "Times New Roman" << 13.0 << false << "Number of days in irregular first period:";
+        QTest::newRow("times money") << "Times New Roman" << 13.0 << false << "$10,000.00";
+        QTest::newRow("times apr") << "Times New Roman" << 13.0 << false << "12.6825% (12.68%)";
+        QTest::newRow("times bold")
+            << "Times New Roman" << 13.0 << true << "Annual Percentage Rate Calculation";
+        QTest::newRow("times 12") << "Times New Roman" << 12.0 << false
+                                  << "Prepared using software associated with the";
+        QTest::newRow("every character") << "Times New Roman" << 13.0 << false
+                                         << " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRS"
+                                            "TUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    }
+    void widthsAndLineHeightsMatchTheFontModel() {
+        QFETCH(QString, font);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        surface.setFontName(font.toStdString());
+        surface.setFontSize(size);
+        surface.setBold(bold);
+        const std::string name = font.toStdString();
+        QCOMPARE(surface.textWidth(text.toStdString()),
+                 ModelTextWidth(name, size, bold, text.toStdString()));
+        surface.endLine();
+        QCOMPARE(surface.currentY(), ModelLineHeight(name, size, bold));
+        surface.setCurrentX(0);
+        surface.column(11);
+        QCOMPARE(surface.currentX(), 10 * ModelAverageCharWidth(name, size, bold));
+    }
+
+    void pdfPrinterWritesPagesWithTextWhereItWasPlaced() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("surface.pdf");
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        QVERIFY(surface.printsToFile());
+        surface.setOutputFile(path.toStdString());
+        surface.setFontName("Courier New");
+        surface.setFontSize(12);
+        surface.setCurrentX(1440);
+        surface.setCurrentY(2880);
+        surface.print("Alpha");
+        surface.newPage();
+        surface.print("Beta");
+        surface.endDocument();
+
+        QCOMPARE(PdfPageCount(path), 2);
+        // Alpha: one inch right of the printable area's left edge, which lies a quarter inch in
+        // from the paper's edge; its line box starts two inches from the top.
+        const QString words = PdfWords(path);
+        const QRegularExpression alphaBox(
+            R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">Alpha<)re");
+        const auto alpha = alphaBox.match(words);
+        QVERIFY2(alpha.hasMatch(), qPrintable(words));
+        QVERIFY(qAbs(alpha.captured(1).toDouble() - 90.0) < 0.5);
+        QVERIFY(qAbs(alpha.captured(2).toDouble() - 144.0) < 1.0);
+        QVERIFY(words.contains(">Beta<"));
+    }
+
+    void pdfPrinterWithoutFileNameRefusesToBegin() {
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        try {
+            surface.print("text");
+            QFAIL("printing began without a file name");
+        } catch (const ravelle::Failure& failure) {
+            QCOMPARE(KindOf(failure), PrintFailureKind::Other);
+        }
+        QVERIFY(!surface.inDocument());
+    }
+
+    void pdfPrinterHasNoPaperTrays() {
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        try {
+            surface.setPaperBin(PaperBin::Lower);
+            QFAIL("a paper tray was accepted by the PDF printer");
+        } catch (const ravelle::Failure& failure) {
+            QCOMPARE(failure.number(), 483);
+        }
+        surface.setCopies(1);
+        surface.setScaleTwips();
+        surface.setOrientation(Orientation::Portrait);
+        surface.setPaperSize(PaperSize::Letter);
+    }
+};
+
+QTEST_MAIN(QtPrinterSurfaceTest)
+#include "qt_printer_surface_test.moc"
