@@ -1,0 +1,208 @@
+// The "rule78" subcommand.
+#include "cli/rule78_command.h"
+
+#include "calc/rule78/rule78_display.h"
+#include "cli/json_writer.h"
+#include "cli/options.h"
+#include "cli/rule78_options.h"
+
+#include <array>
+#include <ostream>
+#include <variant>
+#include <vector>
+
+namespace ravelle::cli {
+namespace {
+
+using rule78::Rule78Rejection;
+using rule78::Rule78Result;
+
+constexpr const char* kUsage =
+    "Usage: ravelle-cli rule78 [options]\n\n"
+    "The Rule of 78s refund of a finance charge and two other charges.\n\n"
+    "Options:\n";
+constexpr const char* kUsageEnd =
+    "  --json                    print one JSON object instead of a table\n"
+    "  --help                    print this help\n\n"
+    "Exit status: 0 computed, 1 usage error, 2 an entry or the dates refused.\n";
+
+// A message's CR LF and CR line breaks as the terminal's line ends.
+std::string terminalLines(std::string_view message) {
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r') {
+            text += '\n';
+            if (i + 1 < message.size() && message[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            text += message[i];
+        }
+    }
+    return text;
+}
+
+// A text right-aligned in `width` characters (left as it is when longer).
+std::string right(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string left(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+void writeJson(const Rule78Result& result, std::ostream& out) {
+    const rule78::Rule78Input& input = result.Input;
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("begin");
+    json.String(FormatShortMonthDate(input.BeginDate));
+    json.Key("refund");
+    json.String(FormatShortMonthDate(input.RefundDate));
+    json.Key("end");
+    json.String(FormatShortMonthDate(input.EndDate));
+    json.Key("loan_days");
+    json.Integer(result.LoanDays);
+    json.Key("earned_days");
+    json.Integer(result.EarnedDays);
+    json.Key("refund_days");
+    json.Integer(result.RefundDays);
+    json.Key("loan_months");
+    json.Integer(static_cast<std::int64_t>(result.LoanMonths));
+    json.Key("earned_months");
+    json.Integer(static_cast<std::int64_t>(result.EarnedMonths));
+    json.Key("refund_months");
+    json.Integer(static_cast<std::int64_t>(result.RefundMonths));
+    json.Key("numerator");
+    json.Integer(result.RefundDigitSum);
+    json.Key("denominator");
+    json.Integer(result.LoanDigitSum);
+    json.Key("fraction");
+    json.Number(result.Fraction);
+    json.Key("fraction_text");
+    json.String(rule78::FractionText(result));
+    json.Key("captions");
+    json.BeginArray();
+    for (const std::string& caption : rule78::ColumnCaptions(result)) {
+        json.String(caption);
+    }
+    json.EndArray();
+
+    constexpr std::array<const char*, 3> names{"finance_charge", "other_charge_1",
+                                               "other_charge_2"};
+    const auto boxes = rule78::ResultBoxTexts(result);
+    const auto charges = rule78::ChargeSplits(result);
+    json.Key("charges");
+    json.BeginArray();
+    for (std::size_t row = 0; row < charges.size(); ++row) {
+        json.BeginObject();
+        json.Key("name");
+        json.String(names[row]);
+        json.Key("amount");
+        json.String(boxes[row]);
+        json.Key("earned");
+        json.String(boxes[3 + row]);
+        json.Key("refund");
+        json.String(boxes[6 + row]);
+        json.Key("amount_value");
+        json.Number(charges[row].Amount);
+        json.Key("earned_value");
+        json.Number(charges[row].Earned);
+        json.Key("refund_value");
+        json.Number(charges[row].Refund);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    out << json.Text() << '\n';
+}
+
+void writeRejectionJson(const Rule78Rejection& rejection, std::ostream& out) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("rejected");
+    json.Bool(true);
+    json.Key("message");
+    json.String(rejection.Message);
+    json.Key("focus");
+    json.Integer(rejection.FocusBox);
+    json.EndObject();
+    out << json.Text() << '\n';
+}
+
+void writeTable(const Rule78Result& result, std::ostream& out) {
+    const rule78::Rule78Input& input = result.Input;
+    using rule78::WholeNumberText;
+    out << "Charges began to accrue:   " << FormatShortMonthDate(input.BeginDate) << '\n'
+        << "Refund determined as of:   " << FormatShortMonthDate(input.RefundDate) << '\n'
+        << "Charges pre-calculated to: " << FormatShortMonthDate(input.EndDate) << "\n\n";
+    const std::array<std::pair<const char*, std::pair<std::int32_t, double>>, 3> periods{{
+        {"Entire loan period:", {result.LoanDays, result.LoanMonths}},
+        {"Interest earned:", {result.EarnedDays, result.EarnedMonths}},
+        {"Refund due for:", {result.RefundDays, result.RefundMonths}},
+    }};
+    for (const auto& [label, counts] : periods) {
+        out << left(label, 20) << right(std::to_string(counts.first), 8)
+            << " days = " << right(WholeNumberText(counts.second), 6) << " months\n";
+    }
+    out << "\nNumerator (sum of the digits of the refund period): " << result.RefundDigitSum
+        << "\nDenominator (sum of the digits of the loan period): " << result.LoanDigitSum
+        << "\nFraction of the charges refunded: " << rule78::FractionText(result) << "\n\n";
+
+    const auto boxes = rule78::ResultBoxTexts(result);
+    constexpr std::size_t kColumn = 16;
+    out << left("", 16) << right("Amount", kColumn) << right("Earned", kColumn)
+        << right("Refund", kColumn) << '\n'
+        << left("", 16) << right("(" + WholeNumberText(result.LoanMonths) + " months)", kColumn)
+        << right("(" + WholeNumberText(result.EarnedMonths) + " months)", kColumn)
+        << right("(" + WholeNumberText(result.RefundMonths) + " months)", kColumn) << '\n';
+    constexpr std::array<const char*, 3> rows{"Finance Charge", "Other Charge #1",
+                                              "Other Charge #2"};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        out << left(rows[row], 16) << right(boxes[row], kColumn) << right(boxes[3 + row], kColumn)
+            << right(boxes[6 + row], kColumn) << '\n';
+    }
+}
+
+} // namespace
+
+int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::vector<OptionSpec> specs(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
+    specs.push_back({"json", false});
+    specs.push_back({"help", false});
+    const ParsedOptions options = ParseOptions(args, specs);
+    if (options.Has("help")) {
+        out << kUsage << kRule78CaseOptionsHelp << kUsageEnd;
+        return kExitSuccess;
+    }
+    const bool json = options.Has("json");
+    const Rule78Case entries = ReadRule78Case(options, TodayFromClock());
+    if (entries.EntryRefusal) {
+        // A date's message quotes the text; an amount's names neither text nor box.
+        if (entries.EntryRefusal->IsAmount) {
+            err << "--" << entries.EntryRefusal->Option << " \"" << entries.EntryRefusal->Text
+                << "\": ";
+        }
+        err << terminalLines(entries.EntryRefusal->Message) << '\n';
+        return kExitRefused;
+    }
+
+    const rule78::Rule78Outcome outcome = rule78::ComputeRule78Refund(entries.Input);
+    if (const auto* rejection = std::get_if<Rule78Rejection>(&outcome)) {
+        if (json) {
+            writeRejectionJson(*rejection, out);
+        } else {
+            err << terminalLines(rejection->Message) << '\n';
+        }
+        return kExitRefused;
+    }
+    const Rule78Result& result = std::get<Rule78Result>(outcome);
+    if (json) {
+        writeJson(result, out);
+    } else {
+        writeTable(result, out);
+    }
+    return kExitSuccess;
+}
+
+} // namespace ravelle::cli
