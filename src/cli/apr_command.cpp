@@ -1,15 +1,59 @@
-// The "apr" subcommand.
+// The "apr" subcommand: computes the APR of the loan given by the options, as the TIL screen's
+// Calculate button does, and prints the result block or one JSON object.
 #include "cli/apr_command.h"
 
+#include "cli/apr_options.h"
+#include "cli/apr_output.h"
 #include "cli/options.h"
 
 #include <ostream>
+#include <vector>
 
 namespace ravelle::cli {
+namespace {
 
-int RunAprCommand(std::span<const std::string>, std::ostream&, std::ostream& err) {
-    err << "ravelle-cli apr: the APR engine is not connected yet\n";
-    return kExitUsage;
+constexpr std::string_view kAprHelpHead =
+    "Usage: ravelle-cli apr --amount-financed AMOUNT --payments N --payment AMOUNT [options]\n"
+    "\n"
+    "Computes the Truth-in-Lending APR of a loan: the finance charge, the total of payments, the\n"
+    "APR at two, three and four decimals and the test number (the present value of the payments\n"
+    "at the APR shown). Values are read as the TIL screen's entry fields read them.\n"
+    "\n"
+    "Options:\n";
+
+constexpr std::string_view kAprHelpTail =
+    "  --json                     print one JSON object instead of the result block\n"
+    "  --help                     this text\n"
+    "\n"
+    "Exit status: 0 when the APR was computed; 2 when the calculation was refused, answered No,\n"
+    "gave up or found a zero interest rate; 1 for a mistake on the command line.\n";
+
+} // namespace
+
+int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::vector<OptionSpec> specs(kAprLoanOptions.begin(), kAprLoanOptions.end());
+    specs.push_back({"json", false});
+    specs.push_back({"help", false});
+    try {
+        const ParsedOptions options = ParseOptions(args, specs);
+        if (options.Has("help")) {
+            out << kAprHelpHead << kAprLoanOptionsHelp << kAprHelpTail;
+            return kExitSuccess;
+        }
+        const AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));
+        if (options.Has("json")) {
+            JsonWriter json;
+            WriteAprJson(json, outcome);
+            out << json.Text() << '\n';
+        } else {
+            PrintAprResult(out, outcome);
+        }
+        return outcome.aprFilled ? kExitSuccess : kExitRefused;
+    } catch (const UsageError& error) {
+        err << "ravelle-cli apr: " << error.what()
+            << "\n(ravelle-cli apr --help lists the options)\n";
+        return kExitUsage;
+    }
 }
 
 } // namespace ravelle::cli

@@ -1,0 +1,66 @@
+// The loan options of "ravelle-cli apr" (and of any subcommand that computes a TIL loan first),
+// and the filling of the loan record from them the way the TIL screen's entry fields fill it.
+#pragma once
+
+#include "calc/til/memory_til_host.h"
+#include "calc/til/til_loan.h"
+#include "cli/options.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ravelle::cli {
+
+// The loan options; a subcommand adds its own (--json, --help, ...) to these.
+inline constexpr std::array<OptionSpec, 10> kAprLoanOptions{{
+    {"amount-financed", true},
+    {"payments", true},
+    {"payment", true},
+    {"frequency", true},
+    {"first-period-days", true},
+    {"first-payment", true},
+    {"final-payment", true},
+    {"perseverance", true},
+    {"speed", true},
+    {"answer", true},
+}};
+
+// The lines of --help that describe the loan options.
+extern const std::string_view kAprLoanOptionsHelp;
+
+// The loan as given on the command line: field texts as typed, nothing checked yet beyond the
+// choice words.
+struct AprRequest {
+    std::string amountFinanced;
+    std::string payments;
+    std::string payment;
+    std::string_view frequencyListText; // "Monthly", ..., "Actual Days"
+    std::optional<std::string> firstPeriodDays;
+    std::optional<std::string> firstPayment;
+    std::optional<std::string> finalPayment;
+    std::string_view perseverance; // settings line 10: "2", "4", "8" or "16"
+    std::string_view speed;        // settings line 11: "1", "2", "4" or "8"
+    int answer = til::kAnswerYes;  // how every question of Calculate is answered
+};
+
+// Reads the loan options. Throws UsageError for a missing required option or a word not in
+// its list.
+AprRequest ReadAprRequest(const ParsedOptions& options);
+
+// Fills the record and the host's entry texts as a user would, typing each given value into its
+// field in the screen's order and leaving it: amounts in cents through the dollar-amount check,
+// counts up to 999, the frequency's constants and default days, the irregular payments following
+// the most common payment. Throws UsageError, naming the option, for a value the field refuses.
+void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host);
+
+// One calculation of the request, as the Calculate button runs it.
+struct AprOutcome {
+    til::TilLoan loan;
+    til::MemoryTilHost host;
+    bool aprFilled = false; // the APR fields were filled
+};
+AprOutcome RunAprCalculation(const AprRequest& request);
+
+} // namespace ravelle::cli

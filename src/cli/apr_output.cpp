@@ -1,0 +1,133 @@
+// The two forms of an APR result on the command line.
+#include "cli/apr_output.h"
+
+#include <ostream>
+#include <string>
+
+namespace ravelle::cli {
+namespace {
+
+using til::ResultField;
+
+constexpr std::string_view kApplicationTitle = "Ravelle";
+
+std::string_view shownTitle(const til::ShownMessage& message) {
+    return message.title.empty() ? kApplicationTitle : std::string_view(message.title);
+}
+
+// CR LF and lone CR become the terminal's line end.
+std::string terminalLines(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string_view answerWord(int answer) {
+    switch (answer) {
+    case til::kAnswerYes:
+        return "Yes";
+    case til::kAnswerNo:
+        return "No";
+    case til::kAnswerCancel:
+        return "Cancel";
+    }
+    return "?";
+}
+
+} // namespace
+
+void PrintAprResult(std::ostream& out, const AprOutcome& outcome) {
+    for (const til::ShownMessage& message : outcome.host.shown) {
+        out << (message.answer ? "Question" : "Message") << " [" << shownTitle(message) << "]\n"
+            << terminalLines(message.text) << '\n';
+        if (message.answer) {
+            out << "Answered: " << answerWord(*message.answer) << '\n';
+        }
+        out << '\n';
+    }
+    struct Line {
+        std::string_view label;
+        ResultField field;
+    };
+    static constexpr Line kLines[] = {
+        {"Amount Financed", ResultField::Text2_0},
+        {"Finance Charge", ResultField::Text2_1},
+        {"Total of Payments", ResultField::Text2_2},
+        {"Regular Payment", ResultField::Text2_3},
+        {"Number of Payments", ResultField::Text2_4},
+        {"APR =", ResultField::APR_0},
+        {"", ResultField::APR_1},
+        {"", ResultField::APR_2},
+        {"Test number", ResultField::TestNumber_3},
+    };
+    for (const Line& line : kLines) {
+        const std::string text = outcome.host.ResultText(line.field);
+        out << line.label << std::string(20 - line.label.size(), ' ')
+            << std::string(text.size() < 14 ? 14 - text.size() : 0, ' ') << text << '\n';
+    }
+    out << "Passes" << std::string(14, ' ') << outcome.loan.NumLoops << '\n';
+}
+
+void WriteAprJson(JsonWriter& json, const AprOutcome& outcome) {
+    const til::MemoryTilHost& host = outcome.host;
+    const til::TilLoan& loan = outcome.loan;
+    json.BeginObject();
+    static constexpr std::pair<std::string_view, ResultField> kTexts[] = {
+        {"amount_financed", ResultField::Text2_0},
+        {"finance_charge", ResultField::Text2_1},
+        {"total_of_payments", ResultField::Text2_2},
+        {"regular_payment", ResultField::Text2_3},
+        {"number_of_payments", ResultField::Text2_4},
+        {"apr_2", ResultField::APR_0},
+        {"apr_3", ResultField::APR_1},
+        {"apr_4", ResultField::APR_2},
+        {"test_number", ResultField::TestNumber_3},
+    };
+    for (const auto& [key, field] : kTexts) {
+        json.Key(key);
+        json.String(host.ResultText(field));
+    }
+    json.Key("passes");
+    json.Integer(loan.NumLoops);
+    json.Key("periodic_rate");
+    json.Number(loan.testrate);
+    json.Key("apr");
+    if (outcome.aprFilled) {
+        json.Number(loan.testrate * loan.ratedivisor);
+    } else {
+        json.Null();
+    }
+    json.Key("return_code");
+    json.Integer(loan.ReturnCode);
+    json.Key("messages");
+    json.BeginArray();
+    for (const til::ShownMessage& message : host.shown) {
+        json.BeginObject();
+        json.Key("title");
+        json.String(shownTitle(message));
+        json.Key("text");
+        json.String(message.text);
+        json.Key("style");
+        json.Integer(message.style);
+        json.Key("answer");
+        if (message.answer) {
+            json.Integer(*message.answer);
+        } else {
+            json.Null();
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+} // namespace ravelle::cli
