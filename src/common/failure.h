@@ -22,6 +22,8 @@ private:
 namespace failure {
 inline Failure invalidCall() { return {5, "Invalid procedure call or argument"}; }
 inline Failure overflow() { return {6, "Overflow"}; }
+inline Failure outOfMemory() { return {7, "Out of memory"}; }
+inline Failure subscriptOutOfRange() { return {9, "Subscript out of range"}; }
 inline Failure divisionByZero() { return {11, "Division by zero"}; }
 inline Failure typeMismatch() { return {13, "Type mismatch"}; }
 inline Failure badFileName() { return {52, "Bad file name or number"}; }

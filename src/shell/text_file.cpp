@@ -1,0 +1,251 @@
+// File reads and writes with numbered failures; replacement through a temporary file and rename.
+#include "shell/text_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ravelle::shell {
+
+namespace fs = std::filesystem;
+
+Failure FailureFromErrno(int error) {
+    switch (error) {
+    case ENOENT:
+        return failure::fileNotFound();
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return failure::permissionDenied();
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return failure::diskFull();
+    case EIO:
+        return failure::deviceIoError();
+    case ENOTDIR:
+        return failure::pathNotFound();
+    default:
+        return failure::pathFileAccessError();
+    }
+}
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, reporting a failed close (a delayed write error) as a Failure.
+    void close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            throw FailureFromErrno(errno);
+        }
+    }
+
+private:
+    int fd_;
+};
+
+void WriteAll(int fd, const std::string& contents) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FailureFromErrno(errno);
+        }
+        if (n == 0) {
+            throw failure::diskFull();
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Moves past one line end (CR LF, LF or CR) at `at`.
+std::size_t PastLineEnd(std::string_view text, std::size_t at) {
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+        return at + 2;
+    }
+    return at + 1;
+}
+
+} // namespace
+
+std::string ReadWholeFile(const fs::path& file) {
+    std::error_code error;
+    if (fs::is_directory(file, error)) {
+        throw failure::pathFileAccessError();
+    }
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        throw FailureFromErrno(errno);
+    }
+    std::string contents;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FailureFromErrno(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    return contents;
+}
+
+std::vector<std::string> ReadFields(const std::string& text, int count) {
+    std::vector<std::string> fields;
+    const std::string_view rest(text);
+    std::size_t at = 0;
+    // True when the previous field ended at a comma, so a field follows even at a line end.
+    bool afterComma = false;
+    while (static_cast<int>(fields.size()) < count) {
+        if (at >= rest.size() && !afterComma) {
+            throw failure::inputPastEnd();
+        }
+        while (at < rest.size() && (rest[at] == ' ' || rest[at] == '\t')) {
+            ++at;
+        }
+        std::string field;
+        if (at < rest.size() && rest[at] == '"') {
+            const std::size_t close = rest.find_first_of("\"\r\n", at + 1);
+            const std::size_t end = close == std::string_view::npos ? rest.size() : close;
+            field = rest.substr(at + 1, end - at - 1);
+            at = end;
+            if (at < rest.size() && rest[at] == '"') {
+                ++at;
+            }
+            while (at < rest.size() && rest[at] != ',' && !IsLineEnd(rest[at])) {
+                ++at;
+            }
+        } else {
+            const std::size_t end = rest.find_first_of(",\r\n", at);
+            const std::size_t stop = end == std::string_view::npos ? rest.size() : end;
+            field = rest.substr(at, stop - at);
+            at = stop;
+        }
+        fields.push_back(std::move(field));
+        afterComma = at < rest.size() && rest[at] == ',';
+        if (afterComma) {
+            ++at;
+        } else if (at < rest.size()) {
+            at = PastLineEnd(rest, at);
+        }
+    }
+    return fields;
+}
+
+std::vector<std::string> ReadLines(const std::string& text, int count) {
+    std::vector<std::string> lines;
+    const std::string_view rest(text);
+    std::size_t at = 0;
+    while (static_cast<int>(lines.size()) < count) {
+        if (at >= rest.size()) {
+            throw failure::inputPastEnd();
+        }
+        const std::size_t end = rest.find_first_of("\r\n", at);
+        const std::size_t stop = end == std::string_view::npos ? rest.size() : end;
+        lines.emplace_back(rest.substr(at, stop - at));
+        at = stop < rest.size() ? PastLineEnd(rest, stop) : stop;
+    }
+    return lines;
+}
+
+void CheckNotReadOnly(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        throw FailureFromErrno(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        throw failure::pathFileAccessError();
+    }
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        ::access(file.c_str(), W_OK) != 0) {
+        throw failure::permissionDenied();
+    }
+}
+
+void ReplaceFile(const fs::path& file, const std::string& contents,
+                 const std::function<void()>& beforeReplace) {
+    CheckNotReadOnly(file);
+    // A link is replaced at its target, so the link itself stays.
+    std::error_code error;
+    fs::path target = fs::is_symlink(file, error) ? fs::canonical(file, error) : file;
+    if (error || target.empty()) {
+        target = file;
+    }
+    struct stat status {};
+    const bool existed = ::stat(target.c_str(), &status) == 0;
+
+    fs::path temporary = target;
+    temporary += ".new-" + std::to_string(::getpid());
+    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        throw FailureFromErrno(errno);
+    }
+    try {
+        if (existed) {
+            ::fchmod(fd.get(), status.st_mode & 07777);
+        }
+        WriteAll(fd.get(), contents);
+        if (::fsync(fd.get()) != 0) {
+            throw FailureFromErrno(errno);
+        }
+        fd.close();
+        if (beforeReplace) {
+            beforeReplace();
+        }
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            throw FailureFromErrno(errno);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    // Make the rename itself durable; a failure here leaves both names valid, so it is not fatal.
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    Descriptor directoryFd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directoryFd.get() >= 0) {
+        ::fsync(directoryFd.get());
+    }
+}
+
+void OverwriteFile(const fs::path& file, const std::string& contents) {
+    CheckNotReadOnly(file);
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        throw FailureFromErrno(errno);
+    }
+    WriteAll(fd.get(), contents);
+    fd.close();
+}
+
+} // namespace ravelle::shell

@@ -1,0 +1,166 @@
+// The settings file: field and line reading, the exact bytes written, and replacement that keeps
+// the old file whole when anything fails.
+#include "shell/settings_file.h"
+#include "shell/text_file.h"
+#include "temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace ravelle::shell {
+namespace {
+
+using testing::NumberedLines;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    testing::WorkingDirectory directory_;
+    SettingsFile file_;
+};
+
+int FailureNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.number();
+    }
+    return 0;
+}
+
+TEST_F(SettingsFileTest, WrittenFileHoldsThirtyCrLfLinesAndReadsBackUnchanged) {
+    SettingsValues values;
+    for (int n = 0; n < kSettingsCount; ++n) {
+        values[n] = std::to_string(n * 7 - 20);
+    }
+    values[2] = "-2147483643";
+    values[24] = "1230.5";
+    file_.write(values);
+    EXPECT_EQ(ReadBytes("quenres.res").substr(0, 23), "-20\r\n-13\r\n-2147483643\r\n");
+    EXPECT_EQ(file_.readFields(), values);
+    EXPECT_EQ(file_.readLines(), values);
+    std::string expected;
+    for (const std::string& value : values) {
+        expected += value + "\r\n";
+    }
+    EXPECT_EQ(ReadBytes("quenres.res"), expected);
+}
+
+TEST_F(SettingsFileTest, ACommaSplitsALineAndShiftsEveryLaterValue) {
+    std::string text = NumberedLines(30);
+    text.replace(text.find("v3\r\n"), 4, "12,34\r\n");
+    WriteBytes("quenres.res", text);
+    const SettingsValues fields = file_.readFields();
+    EXPECT_EQ(fields[2], "12");
+    EXPECT_EQ(fields[3], "34");
+    EXPECT_EQ(fields[4], "v4");
+    EXPECT_EQ(fields[29], "v29"); // the 30th line is not read
+    const SettingsValues lines = file_.readLines();
+    EXPECT_EQ(lines[2], "12,34");
+    EXPECT_EQ(lines[29], "v30");
+}
+
+TEST(SettingsFields, QuotesBlanksAndLineEnds) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"  a,  b\r\n", {"a", "b"}},
+        {"\"x, y\",z\r\n", {"x, y", "z"}},
+        {"  \"quoted\" junk,next\n", {"quoted", "next"}},
+        {"a \r\n\r\nb", {"a ", "", "b"}},
+        {"a,\r\nb", {"a", "", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"\"open\r\nb", {"open", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadFields(c.text, static_cast<int>(c.fields.size())), c.fields);
+    }
+}
+
+TEST_F(SettingsFileTest, TwentyNineLinesFailAsInputPastEndOfFile) {
+    WriteBytes("quenres.res", NumberedLines(29));
+    EXPECT_EQ(FailureNumberOf([&] { file_.readFields(); }), 62);
+    EXPECT_EQ(FailureNumberOf([&] { file_.readLines(); }), 62);
+    WriteBytes("quenres.res", "");
+    EXPECT_EQ(FailureNumberOf([&] { file_.readFields(); }), 62);
+}
+
+TEST_F(SettingsFileTest, ExtraLinesAreReadToTheThirtiethAndDroppedByTheNextWrite) {
+    WriteBytes("quenres.res", NumberedLines(33));
+    const SettingsValues values = file_.readFields();
+    EXPECT_EQ(values[29], "v30");
+    file_.write(values);
+    EXPECT_EQ(ReadBytes("quenres.res"), NumberedLines(30));
+}
+
+TEST_F(SettingsFileTest, MissingFileAndDirectoryFail) {
+    EXPECT_EQ(FailureNumberOf([&] { file_.readFields(); }), 53);
+    std::filesystem::create_directory("quenres.res");
+    EXPECT_EQ(FailureNumberOf([&] { file_.readLines(); }), 75);
+}
+
+TEST_F(SettingsFileTest, AFaultBetweenWriteAndRenameLeavesTheOldFileWhole) {
+    const std::string old = NumberedLines(30);
+    WriteBytes("quenres.res", old);
+    SettingsValues values = file_.readFields();
+    values[2] = "16777088";
+    file_.setBeforeReplace([] { throw failure::diskFull(); });
+    EXPECT_EQ(FailureNumberOf([&] { file_.write(values); }), 61);
+    EXPECT_EQ(ReadBytes("quenres.res"), old);
+    // No temporary file is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+
+    file_.setBeforeReplace({});
+    file_.write(values);
+    EXPECT_EQ(file_.readFields()[2], "16777088");
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsNeitherReplacedNorOverwritten) {
+    const std::string old = NumberedLines(30);
+    WriteBytes("quenres.res", old);
+    ::chmod("quenres.res", 0444);
+    SettingsValues values = file_.readFields();
+    values[0] = "changed";
+    EXPECT_EQ(FailureNumberOf([&] { file_.write(values); }), 70);
+    EXPECT_EQ(FailureNumberOf([&] { OverwriteFile("quenres.res", "x"); }), 70);
+    EXPECT_EQ(ReadBytes("quenres.res"), old);
+}
+
+TEST_F(SettingsFileTest, ReplacementKeepsTheFilesPermissions) {
+    WriteBytes("quenres.res", NumberedLines(30));
+    ::chmod("quenres.res", 0640);
+    file_.write(file_.readFields());
+    struct stat status {};
+    ASSERT_EQ(::stat("quenres.res", &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST(ShippedSettingsFile, HoldsTheInstalledValues) {
+    // The tests run in the build's bin directory, beside the shipped files.
+    const std::string bytes = ReadBytes("quenres.res");
+    const SettingsValues lines = SettingsFile().readLines();
+    EXPECT_EQ(SettingsFile().readFields(), lines);
+    std::string rewritten;
+    for (const std::string& value : lines) {
+        rewritten += value + "\r\n";
+    }
+    EXPECT_EQ(bytes, rewritten) << "30 lines, each ended by CR LF, nothing more";
+    const std::pair<int, const char*> installed[] = {{3, "12648447"}, {4, "0"},  {10, "2"},
+                                                     {11, "1"},       {12, "0"}, {18, "600"},
+                                                     {21, "0"},       {25, "0"}, {26, "0"}};
+    for (const auto& [line, value] : installed) {
+        EXPECT_EQ(lines[line - 1], value) << "line " << line;
+    }
+}
+
+} // namespace
+} // namespace ravelle::shell
