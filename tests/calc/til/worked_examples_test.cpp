@@ -1,0 +1,167 @@
+// The worked examples of the APR calculation: result texts, pass counts and test numbers of
+// whole Calculate runs with the Normal search settings unless a case says otherwise.
+#include "calc/til/til_calculate.h"
+#include "loan_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ravelle::til::testing {
+namespace {
+
+struct WorkedExample {
+    const char* name;
+    LoanCase loan;
+    const char* speed;
+    int passes; // -1: not pinned
+    const char* apr2;
+    const char* apr3;
+    const char* apr4;
+    const char* testNumber; // nullptr: not pinned
+};
+
+const WorkedExample kExamples[] = {
+    {"Monthly45Days",
+     {.amountFinanced = 10000, .payments = 12, .payment = 888.49, .days = 45},
+     "1",
+     1752,
+     "11.12%",
+     "11.123%",
+     "11.1231%",
+     "10,000.001"},
+    {"Monthly45DaysSpeed8",
+     {.amountFinanced = 10000, .payments = 12, .payment = 888.49, .days = 45},
+     "8",
+     196,
+     "11.12%",
+     "11.123%",
+     "11.1231%",
+     nullptr},
+    {"Monthly15Days",
+     {.amountFinanced = 10000, .payments = 12, .payment = 888.49, .days = 15},
+     "1",
+     -1,
+     "13.02%",
+     "13.024%",
+     "13.0240%",
+     nullptr},
+    {"IrregularFirstAndFinal40Days",
+     {.amountFinanced = 2000,
+      .payments = 24,
+      .payment = 100,
+      .days = 40,
+      .firstPayment = 50.0,
+      .finalPayment = 200.0},
+     "1",
+     -1,
+     "18.65%",
+     "18.648%",
+     "18.6479%",
+     nullptr},
+    {"SmallLoanIrregularFinal",
+     {.amountFinanced = 500, .payments = 6, .payment = 90, .days = 30, .finalPayment = 70.0},
+     "1",
+     3222,
+     "13.97%",
+     "13.973%",
+     "13.9733%",
+     nullptr},
+    {"LongFirstPeriodCrossesFromFarAway",
+     {.amountFinanced = 10000, .payments = 360, .payment = 100, .days = 999},
+     "1",
+     96,
+     "8.78%",
+     "8.777%",
+     "8.7771%",
+     "10,020.561"},
+    {"Monthly30Days",
+     {.amountFinanced = 10000, .payments = 12, .payment = 888.49, .days = 30},
+     "1",
+     2,
+     "12.00%",
+     "12.000%",
+     "12.0005%",
+     "9,999.999"},
+    {"ActualDays",
+     {.amountFinanced = 1000,
+      .payments = 1,
+      .payment = 1100,
+      .days = 45,
+      .frequency = "Actual Days"},
+     "1",
+     -1,
+     "81.11%",
+     "81.111%",
+     "81.1112%",
+     nullptr},
+};
+
+class WorkedExampleTest : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedExampleTest, GivesThePublishedFigures) {
+    const WorkedExample& example = GetParam();
+    TilLoan loan;
+    ScriptedTilHost host(loan);
+    host.speed = example.speed;
+    EnterLoan(loan, host, example.loan);
+
+    Calculate(loan, host);
+
+    EXPECT_TRUE(host.shown.empty()) << "first message: " << host.shown.front().text;
+    EXPECT_EQ(loan.ReturnCode, 0);
+    EXPECT_EQ(host.ResultText(ResultField::APR_0), example.apr2);
+    EXPECT_EQ(host.ResultText(ResultField::APR_1), example.apr3);
+    EXPECT_EQ(host.ResultText(ResultField::APR_2), example.apr4);
+    if (example.passes >= 0) {
+        EXPECT_EQ(loan.NumLoops, example.passes);
+    }
+    if (example.testNumber != nullptr) {
+        EXPECT_EQ(host.ResultText(ResultField::TestNumber_3), example.testNumber);
+    }
+    EXPECT_EQ(loan.Guess, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(TilCalculate, WorkedExampleTest, ::testing::ValuesIn(kExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TilCalculate, RegularLoanFillsTheLoanTextsAndTheRecord) {
+    TilLoan loan;
+    ScriptedTilHost host(loan);
+    EnterLoan(loan, host, {.amountFinanced = 10000, .payments = 12, .payment = 888.49, .days = 30});
+
+    Calculate(loan, host);
+
+    const char* expected[] = {"10,000.00", "661.88", "10,661.88", "888.49", "12"};
+    for (int field = 0; field < 5; ++field) {
+        EXPECT_EQ(host.ResultText(static_cast<ResultField>(field)), expected[field])
+            << ResultFieldName(static_cast<ResultField>(field));
+    }
+    EXPECT_EQ(loan.presval, 10000.0);
+    EXPECT_EQ(loan.Pmnt, 888.49);
+    EXPECT_NEAR(loan.TotalOfPayments, 10661.88, 1e-9);
+    EXPECT_NEAR(loan.FinanceCharge, 661.88, 1e-9);
+}
+
+TEST(TilCalculate, ActualDaysTakesTheFirstPeriodAsItsPeriod) {
+    TilLoan loan;
+    ScriptedTilHost host(loan);
+    EnterLoan(loan, host,
+              {.amountFinanced = 1000,
+               .payments = 1,
+               .payment = 1100,
+               .days = 45,
+               .frequency = "Actual Days"});
+
+    Calculate(loan, host);
+
+    EXPECT_DOUBLE_EQ(loan.ratedivisor, 365.0 / 45.0 * 100.0); // 811.11...
+    EXPECT_EQ(loan.LengthofPeriod, 45.0);
+    EXPECT_EQ(loan.NumMonths, 1.0);
+    EXPECT_EQ(host.ResultText(ResultField::Text2_4), "1");
+    EXPECT_EQ(host.ResultText(ResultField::Text2_1), "100.00");
+    EXPECT_EQ(host.ResultText(ResultField::Text2_2), "1,100.00");
+}
+
+} // namespace
+} // namespace ravelle::til::testing
