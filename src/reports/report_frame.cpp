@@ -1,0 +1,148 @@
+// The report frame: title block, date text, labels, report font, offset and document failures.
+#include "reports/report_frame.h"
+
+#include "common/failure.h"
+#include "common/number_reading.h"
+#include "reports/skip_unsupported_surface.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace ravelle::reports {
+
+ReportLabels FillReportLabels() {
+    return ReportLabels{
+        .eachPeriodicPayment = "         Amount of each periodic payment:",
+        .daysInFirstPeriod = "Number of days in irregular first period:",
+        .mostCommonPayment = "           Amount of most common payment:",
+        .irregularFirstPayment = "   Amount of any irregular first payment:",
+        .irregularFinalPayment = "   Amount of any irregular final payment:",
+    };
+}
+
+std::string TodayText(const CalendarDate& today) {
+    std::string text = FormatLongDate(today);
+    if (text.size() < 4 || today.year() >= 2000) {
+        return text;
+    }
+    const std::size_t lastTwo = text.size() - 2;
+    if (text.compare(lastTwo, 2, "80") < 0 && text.compare(lastTwo - 2, 2, "20") != 0) {
+        text.replace(lastTwo - 2, 2, "20");
+    }
+    return text;
+}
+
+ReportFont ReportFontFromSetting(std::string_view line12) {
+    const std::size_t first = line12.find_first_not_of(' ');
+    const std::size_t last = line12.find_last_not_of(' ');
+    const std::string_view value = first == std::string_view::npos
+                                       ? std::string_view{}
+                                       : line12.substr(first, last - first + 1);
+    if (value == "1") {
+        return ReportFont{"Times New Roman", 13.0, 315, 360, 1800};
+    }
+    return ReportFont{"Courier New", 12.0, 270, 0, 0};
+}
+
+double PrintOffsetFromSetting(std::string_view line18) {
+    return LeadingNumber(line18);
+}
+
+namespace {
+
+// A twips position as the 16-bit integer it is held in: rounded, and an overflow beyond.
+int TwipsInteger(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+          rounded <= std::numeric_limits<std::int16_t>::max())) {
+        throw failure::overflow();
+    }
+    return static_cast<int>(rounded);
+}
+
+const char* TitleOf(ReportKind kind) {
+    return kind == ReportKind::Til ? "Annual Percentage Rate Calculation"
+                                   : "Rule of 78s - Refund Calculation";
+}
+
+} // namespace
+
+bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX, int lineStep,
+                     ReportKind kind, int topY) {
+    const auto step = [&] {
+        surface.setCurrentY(surface.currentY() + static_cast<float>(lineStep));
+        surface.setCurrentX(static_cast<float>(leftX));
+    };
+    try {
+        const int y0 = TwipsInteger(PrintOffsetFromSetting(context.settingsLine18) + topY);
+        surface.setBold(true);
+        surface.print(" ");
+        surface.endLine();
+        surface.setBold(false);
+
+        surface.setCurrentY(static_cast<float>(y0));
+        surface.setCurrentX(static_cast<float>(leftX));
+        surface.print(TitleOf(kind));
+        step();
+        step();
+        surface.column(5);
+        surface.print("Prepared using software associated with the");
+        step();
+        surface.column(5);
+        surface.print("publications of the Corvath");
+        step();
+        step();
+        surface.print(TodayText(context.today));
+        step();
+        step();
+        if (!context.state.CaseLine1.empty()) {
+            surface.print(context.state.CaseLine1);
+            step();
+        }
+        if (!context.state.CaseLine2.empty()) {
+            surface.print(context.state.CaseLine2);
+            step();
+        }
+        if (!context.state.CaseLine1.empty() || !context.state.CaseLine2.empty()) {
+            step();
+        }
+        return false;
+    } catch (const Failure& failure) {
+        if (KindOf(failure) == PrintFailureKind::Cancelled) {
+            return false;
+        }
+        context.host.ShowNotice(kPrintingProblemNotice);
+        return true;
+    }
+}
+
+void PrintReportDocument(PrinterSurface& surface, ReportHost& host,
+                         const std::function<bool(PrinterSurface&)>& printCopies) {
+    SkipUnsupportedSurface skipping(surface);
+    try {
+        if (!printCopies(skipping)) {
+            surface.abandonDocument();
+            return;
+        }
+        skipping.endDocument();
+    } catch (const Failure& failure) {
+        if (KindOf(failure) != PrintFailureKind::Cancelled) {
+            host.ShowNotice(kPrintingProblemNotice);
+        }
+        try {
+            skipping.endDocument();
+        } catch (const Failure&) {
+            // The notice above already reported the printing problem; the pages that cannot be
+            // handed to the printer are dropped.
+            surface.abandonDocument();
+        }
+    }
+}
+
+void PrintRightAligned(PrinterSurface& surface, std::string_view text, float rightEdge) {
+    surface.setCurrentX(rightEdge - surface.textWidth(text));
+    surface.print(text);
+}
+
+} // namespace ravelle::reports
