@@ -21,6 +21,10 @@ struct WorkedExample {
     const char* testNumber; // nullptr: not pinned
 };
 
+void PrintTo(const WorkedExample& example, std::ostream* out) {
+    *out << example.name;
+}
+
 const WorkedExample kExamples[] = {
     {"Monthly45Days",
      {.amountFinanced = 10000, .payments = 12, .payment = 888.49, .days = 45},
