@@ -37,6 +37,9 @@ void ScriptedTilHost::PumpEvents() {
 }
 
 void ScriptedTilHost::Progress(double testrate, double presentValue, double) {
+    if (progressCalls > 0) {
+        previousProgressValue = lastProgressValue;
+    }
     ++progressCalls;
     lastProgressRate = testrate;
     lastProgressValue = presentValue;

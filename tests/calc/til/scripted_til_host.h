@@ -25,6 +25,7 @@ public:
     int progressCalls = 0;
     double lastProgressRate = 0.0;
     double lastProgressValue = 0.0;
+    std::optional<double> previousProgressValue; // the pass before the last one
 
     int Ask(int style, std::string_view title, std::string_view text) override;
     void SetFocus(FocusTarget target) override;
