@@ -1,0 +1,18 @@
+// Runs the real ravelle-cli binary with arguments and captures its exit status and output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ravelle::cli::testing {
+
+struct CliRun {
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+// `args` follow the program name; each is passed as one argument, whatever it holds.
+CliRun RunCli(const std::vector<std::string>& args);
+
+} // namespace ravelle::cli::testing
