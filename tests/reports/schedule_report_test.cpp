@@ -1,0 +1,541 @@
+// The schedule of payments on the recording surface: blocks and page breaks for monthly, weekly
+// and every-four-weeks loans, payment lines and totals to the cent, the first-page offset, copies,
+// irregular payments, the single-payment loan and printer failures. Loans come from the APR
+// engine; the expected figures were checked against an independent computation.
+#include "reports/schedule_report.h"
+
+#include "common/failure.h"
+#include "report_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ravelle::reports {
+namespace {
+
+using testing::ComputeLoan;
+using testing::FindText;
+using testing::LoanEntry;
+using testing::PageAsText;
+using testing::ReportFixture;
+using testing::TextsAtY;
+
+constexpr float kLine = 271.875f; // 12-point Courier New
+
+LoanEntry Entry(std::string amount, std::string payments, std::string payment,
+                std::string frequency = "Monthly") {
+    LoanEntry entry;
+    entry.amountFinanced = std::move(amount);
+    entry.payments = std::move(payments);
+    entry.payment = std::move(payment);
+    entry.frequency = std::move(frequency);
+    return entry;
+}
+
+// The schedule printed for `loan` with numlines set as the schedule print run sets it.
+struct PrintedSchedule {
+    RecordingSurface surface;
+    ReportFixture fixture;
+
+    explicit PrintedSchedule(til::TilLoan loan, int copies = 1) {
+        SetNumlinesFromPeriod(loan);
+        fixture.state.PrintCopies = static_cast<std::int16_t>(copies);
+        PrintScheduleNew(surface, loan, fixture.context);
+    }
+    PrintedSchedule(til::TilLoan loan, const ReportFixture& settings) : fixture() {
+        fixture.state.CaseLine1 = settings.state.CaseLine1;
+        fixture.state.CaseLine2 = settings.state.CaseLine2;
+        fixture.context.settingsLine18 = settings.context.settingsLine18;
+        SetNumlinesFromPeriod(loan);
+        PrintScheduleNew(surface, loan, fixture.context);
+    }
+
+    std::vector<RecordedText> page(int number, int document = 1) const {
+        return surface.pageTexts(document, number);
+    }
+    int pages() const { return surface.documents().at(0).pages; }
+};
+
+// The block headings ("  Year #" / "  Period #" followed by the number) of a page, in order.
+std::vector<std::string> BlockHeadings(const std::vector<RecordedText>& page) {
+    std::vector<std::string> headings;
+    for (std::size_t i = 0; i + 1 < page.size(); ++i) {
+        if (page[i].text == "  Year #" || page[i].text == "  Period #") {
+            headings.push_back(page[i].text + page[i + 1].text);
+        }
+    }
+    return headings;
+}
+
+// The printed payment lines of a page: number, line in block, payment, interest, principal,
+// balance, each checked against its right edge.
+struct PaymentLine {
+    std::string number, line, payment, interest, principal, balance;
+};
+
+std::vector<PaymentLine> PaymentLines(const std::vector<RecordedText>& page) {
+    static const float kRightEdges[] = {1000, 2000, 4200, 6400, 8600, 10900};
+    std::vector<PaymentLine> lines;
+    for (const RecordedText& text : page) {
+        // A payment line starts with its number, right-aligned to 1000.
+        if (text.right() != 1000 ||
+            text.text.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const auto row = TextsAtY(page, text.y);
+        EXPECT_EQ(row.size(), 6u) << "payment " << text.text;
+        if (row.size() != 6) {
+            continue;
+        }
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_FLOAT_EQ(row[i].right(), kRightEdges[i]) << row[i].text;
+        }
+        lines.push_back(
+            {row[0].text, row[1].text, row[2].text, row[3].text, row[4].text, row[5].text});
+    }
+    return lines;
+}
+
+// The totals lines of a page: label, interest (ending at 6400), principal (ending at 8600).
+std::vector<std::vector<std::string>> TotalsLines(const std::vector<RecordedText>& page) {
+    std::vector<std::vector<std::string>> totals;
+    for (const RecordedText& text : page) {
+        if (text.text.rfind("        Totals for", 0) != 0) {
+            continue;
+        }
+        const auto row = TextsAtY(page, text.y);
+        EXPECT_EQ(row.size(), 3u) << text.text;
+        if (row.size() == 3) {
+            EXPECT_FLOAT_EQ(row[1].right(), 6400) << row[1].text;
+            EXPECT_FLOAT_EQ(row[2].right(), 8600) << row[2].text;
+            totals.push_back({row[0].text, row[1].text, row[2].text});
+        }
+    }
+    return totals;
+}
+
+TEST(PrintScheduleNew, ThirtySixMonthlyPaymentsOnTwoPages) {
+    const PrintedSchedule printed(ComputeLoan(Entry("10000", "36", "332.14")));
+    ASSERT_EQ(printed.surface.documents().size(), 1u);
+    EXPECT_TRUE(printed.surface.documents()[0].ended);
+    ASSERT_EQ(printed.pages(), 2) << PageAsText(printed.page(1));
+    EXPECT_TRUE(printed.fixture.host.notices.empty());
+
+    const auto first = printed.page(1);
+    const auto second = printed.page(2);
+    EXPECT_EQ(BlockHeadings(first), (std::vector<std::string>{"  Year # 1 ", "  Year # 2 "}));
+    EXPECT_EQ(BlockHeadings(second), (std::vector<std::string>{"  Year # 3 "}));
+
+    const auto firstLines = PaymentLines(first);
+    const auto secondLines = PaymentLines(second);
+    ASSERT_EQ(firstLines.size(), 24u);
+    ASSERT_EQ(secondLines.size(), 12u);
+    const auto expectLine = [](const PaymentLine& line, const PaymentLine& expected) {
+        EXPECT_EQ(line.number, expected.number);
+        EXPECT_EQ(line.line, expected.line) << expected.number;
+        EXPECT_EQ(line.payment, expected.payment) << expected.number;
+        EXPECT_EQ(line.interest, expected.interest) << expected.number;
+        EXPECT_EQ(line.principal, expected.principal) << expected.number;
+        EXPECT_EQ(line.balance, expected.balance) << expected.number;
+    };
+    expectLine(firstLines[0], {"1", "1", "$332.14", "$99.99", "$232.15", "$9,767.85"});
+    expectLine(firstLines[11], {"12", "12", "$332.14", "$73.14", "$259.00", "$7,055.81"});
+    expectLine(firstLines[12], {"13", "1", "$332.14", "$70.55", "$261.59", "$6,794.22"});
+    expectLine(firstLines[23], {"24", "12", "$332.14", "$40.30", "$291.84", "$3,738.26"});
+    expectLine(secondLines[0], {"25", "1", "$332.14", "$37.38", "$294.76", "$3,443.50"});
+    expectLine(secondLines[11], {"36", "12", "$332.13", "$3.29", "$328.84", "$.00"});
+
+    EXPECT_EQ(TotalsLines(first), (std::vector<std::vector<std::string>>{
+                                      {"        Totals for year 1:", "$1,041.49", "$2,944.19"},
+                                      {"        Totals for year 2:", "$668.13", "$3,317.55"},
+                                  }));
+    EXPECT_EQ(TotalsLines(second),
+              (std::vector<std::vector<std::string>>{
+                  {"        Totals for year 3:", "$247.41", "$3,738.26"},
+                  {"        Totals for all years: ", "$1,957.03", "$10,000.00"},
+              }));
+    // The loan totals stand directly under the last block's totals.
+    const auto yearTotals = FindText(second, "        Totals for year 3:");
+    const auto loanTotals = FindText(second, "        Totals for all years: ");
+    ASSERT_TRUE(yearTotals && loanTotals);
+    EXPECT_FLOAT_EQ(loanTotals->y, yearTotals->y + kLine);
+}
+
+TEST(PrintScheduleNew, FirstPageTitleFactsAndHeadings) {
+    const PrintedSchedule printed(ComputeLoan(Entry("10000", "36", "332.14")));
+    const auto page = printed.page(1);
+    const float title = 400 + kLine;
+    const auto titleLine = TextsAtY(page, title);
+    ASSERT_EQ(titleLine.size(), 3u);
+    EXPECT_EQ(titleLine[0].text, "Schedule of Payments");
+    EXPECT_EQ(titleLine[0].x, 576.0f);
+    EXPECT_EQ(titleLine[1].text, "Page:");
+    EXPECT_EQ(titleLine[1].x, 9792.0f);
+    EXPECT_EQ(titleLine[2].text, " 1 ");
+    EXPECT_EQ(FindText(page, "Prepared using software associated with the")->y, title + 2 * kLine);
+    EXPECT_EQ(FindText(page, "publications of the Corvath")->y, title + 3 * kLine);
+    const auto date = FindText(page, "March 10, 2002");
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->y, title + 5 * kLine);
+    EXPECT_EQ(date->x, 576.0f);
+
+    // No case lines: the first fact line three steps (810 twips) below the date.
+    const float facts = date->y + 810;
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Amount Financed:", "$10,000.00"},
+        {"Finance Charge:", "$1,957.04"},
+        {"Total of Payments:", "$11,957.04"},
+        {"           Amount of most common payment:", "$332.14"},
+        {"Number of Payments (Monthly):", "36"},
+        {"Number of days in irregular first period:", "NA"},
+        {"   Amount of any irregular first payment:", "NA"},
+        {"   Amount of any irregular final payment:", "NA"},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto row = TextsAtY(page, facts + static_cast<float>(270 * i));
+        ASSERT_EQ(row.size(), 2u) << expected[i].first;
+        EXPECT_EQ(row[0].text, expected[i].first);
+        EXPECT_FLOAT_EQ(row[0].right(), 7320) << expected[i].first;
+        EXPECT_EQ(row[1].text, expected[i].second);
+        EXPECT_FLOAT_EQ(row[1].right(), 9320) << expected[i].first;
+    }
+    // The APR starts where its three-decimal text would end at 9320.
+    const auto apr = TextsAtY(page, facts + 270 * 8);
+    ASSERT_EQ(apr.size(), 3u);
+    EXPECT_EQ(apr[0].text, "Annual Percentage Rate (APR):");
+    EXPECT_FLOAT_EQ(apr[0].right(), 7320);
+    EXPECT_EQ(apr[1].text, "11.9994%");
+    EXPECT_FLOAT_EQ(apr[1].x, 9320 - 7 * 144);
+    EXPECT_EQ(apr[2].text, " (12.00%)");
+    EXPECT_FLOAT_EQ(apr[2].x, apr[1].right());
+
+    // Headings: one step, two line ends, then the two heading lines from the left edge.
+    const float headings = facts + 270 * 9 + 2 * kLine;
+    const auto heading1 = TextsAtY(page, headings);
+    const auto heading2 = TextsAtY(page, headings + kLine);
+    ASSERT_EQ(heading1.size(), 1u);
+    ASSERT_EQ(heading2.size(), 1u);
+    EXPECT_EQ(heading1[0].text,
+              "    Pmt                             Applied To     Applied To      Remaining");
+    EXPECT_EQ(heading2[0].text,
+              "     #     Month      Payment       Interest       Principal       Balance");
+    EXPECT_EQ(heading1[0].x, 0.0f);
+    const auto year = FindText(page, "  Year #");
+    ASSERT_TRUE(year);
+    EXPECT_FLOAT_EQ(year->y, headings + 3 * kLine);
+    for (const RecordedText& text : page) {
+        EXPECT_EQ(text.fontName, "Courier New");
+        EXPECT_EQ(text.fontSize, 12.0) << text.text;
+    }
+}
+
+TEST(PrintScheduleNew, LaterPageHeadings) {
+    const PrintedSchedule printed(ComputeLoan(Entry("10000", "36", "332.14")));
+    const auto page = printed.page(2);
+    const char* lines[] = {
+        "                                    Amount         Amount",
+        "    Pmt                             Applied To     Applied To      Remaining",
+        "     #     Month     Payment        Interest       Principal       Balance",
+    };
+    const auto pageLine = TextsAtY(page, 2 * kLine);
+    ASSERT_EQ(pageLine.size(), 3u);
+    EXPECT_EQ(pageLine[0].text, "Schedule of Payments");
+    EXPECT_EQ(pageLine[0].x, 576.0f);
+    EXPECT_EQ(pageLine[1].x, 9792.0f);
+    EXPECT_EQ(pageLine[2].text, " 2 ");
+    for (int i = 0; i < 3; ++i) {
+        const auto row = TextsAtY(page, static_cast<float>(3 + i) * kLine);
+        ASSERT_EQ(row.size(), 1u) << lines[i];
+        EXPECT_EQ(row[0].text, lines[i]);
+    }
+}
+
+TEST(PrintScheduleNew, ThirtySevenPaymentsAddAYearOfOneLine) {
+    const PrintedSchedule printed(ComputeLoan(Entry("10000", "37", "325")));
+    ASSERT_EQ(printed.pages(), 2);
+    EXPECT_EQ(BlockHeadings(printed.page(2)),
+              (std::vector<std::string>{"  Year # 3 ", "  Year # 4 "}));
+    const auto lines = PaymentLines(printed.page(2));
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines.back().number, "37");
+    EXPECT_EQ(lines.back().line, "1");
+    EXPECT_EQ(lines.back().balance, "$.00");
+    const auto totals = TotalsLines(printed.page(2));
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_EQ(totals[1][0], "        Totals for year 4:");
+    EXPECT_EQ(totals[2][0], "        Totals for all years: ");
+    EXPECT_EQ(totals[2][2], "$10,000.00");
+}
+
+TEST(PrintScheduleNew, FiftyTwoWeeklyPaymentsInPeriodsOfThirteen) {
+    const PrintedSchedule printed(ComputeLoan(Entry("2500", "52", "52.50", "Weekly")));
+    ASSERT_EQ(printed.pages(), 2);
+    const auto first = printed.page(1);
+    const auto second = printed.page(2);
+    EXPECT_EQ(BlockHeadings(first), (std::vector<std::string>{"  Period # 1 ", "  Period # 2 "}));
+    EXPECT_EQ(BlockHeadings(second), (std::vector<std::string>{"  Period # 3 ", "  Period # 4 "}));
+    EXPECT_EQ(PaymentLines(first).size(), 26u);
+    const auto lines = PaymentLines(second);
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[12].line, "13");
+    EXPECT_EQ(lines.back().number, "52");
+    EXPECT_EQ(lines.back().balance, "$.00");
+    const auto totals = TotalsLines(second);
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_EQ(totals[0][0], "        Totals for this period:");
+    EXPECT_EQ(totals[2][0], "        Totals for all periods:");
+    EXPECT_EQ(totals[2][2], "$2,500.00");
+    EXPECT_TRUE(FindText(first, "     #                Payment       Interest       Principal  "
+                                "     Balance"));
+    EXPECT_TRUE(FindText(second, "     #               Payment        Interest       Principal  "
+                                 "     Balance"));
+    EXPECT_TRUE(FindText(first, "Number of Payments (Weekly):"));
+}
+
+TEST(PrintScheduleNew, EveryFourWeeksUsesPeriodsOfTwelve) {
+    const PrintedSchedule printed(ComputeLoan(Entry("3000", "26", "130", "Every four weeks")));
+    ASSERT_EQ(printed.pages(), 2);
+    EXPECT_EQ(BlockHeadings(printed.page(1)),
+              (std::vector<std::string>{"  Period # 1 ", "  Period # 2 "}));
+    EXPECT_EQ(BlockHeadings(printed.page(2)), (std::vector<std::string>{"  Period # 3 "}));
+    const auto lines = PaymentLines(printed.page(1));
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[11].line, "12");
+    EXPECT_EQ(lines[12].line, "1");
+    EXPECT_EQ(PaymentLines(printed.page(2)).size(), 2u);
+    EXPECT_TRUE(FindText(printed.page(2), "        Totals for all periods:"));
+}
+
+TEST(PrintScheduleNew, ALastBlockThatFillsItsPageStartsNoNewPage) {
+    struct Case {
+        const char* payments;
+        const char* payment;
+        int pages;
+    };
+    // 24: the first page's two blocks; 60: two blocks, then three on page 2.
+    const Case cases[] = {{"24", "470.74", 1}, {"60", "222.45", 2}, {"96", "160", 3}};
+    for (const Case& c : cases) {
+        const PrintedSchedule printed(ComputeLoan(Entry("10000", c.payments, c.payment)));
+        ASSERT_EQ(printed.pages(), c.pages) << c.payments << " payments";
+        const auto last = printed.page(c.pages);
+        const auto totals = TotalsLines(last);
+        ASSERT_FALSE(totals.empty());
+        EXPECT_EQ(totals.back()[0], "        Totals for all years: ") << c.payments;
+        EXPECT_EQ(totals.back()[2], "$10,000.00") << c.payments;
+        EXPECT_EQ(PaymentLines(last).back().balance, "$.00") << c.payments;
+    }
+}
+
+TEST(PrintScheduleNew, TotalsAddTheRoundedLines) {
+    // Every block total is the sum of its lines' cents; the loan totals the sum of the blocks.
+    LoanEntry entry = Entry("7350.25", "42", "205.17");
+    entry.firstPeriodDays = "41";
+    const PrintedSchedule printed(ComputeLoan(entry));
+    long blockInterest = 0, blockPrincipal = 0, loanInterest = 0, loanPrincipal = 0;
+    const auto cents = [](std::string text) {
+        std::string digits;
+        for (char c : text) {
+            if (c >= '0' && c <= '9') {
+                digits += c;
+            }
+        }
+        return (text.find('-') != std::string::npos ? -1 : 1) * std::stol(digits);
+    };
+    int blocks = 0;
+    for (int page = 1; page <= printed.pages(); ++page) {
+        const auto texts = printed.page(page);
+        const auto lines = PaymentLines(texts);
+        std::size_t next = 0;
+        for (const auto& totals : TotalsLines(texts)) {
+            if (totals[0].find("all years") != std::string::npos) {
+                EXPECT_EQ(cents(totals[1]), loanInterest);
+                EXPECT_EQ(cents(totals[2]), loanPrincipal);
+                EXPECT_EQ(loanPrincipal, 735025);
+                continue;
+            }
+            // A block's lines run from a line numbered 1 up to the next one.
+            do {
+                blockInterest += cents(lines.at(next).interest);
+                blockPrincipal += cents(lines.at(next).principal);
+                ++next;
+            } while (next < lines.size() && lines[next].line != "1");
+            EXPECT_EQ(cents(totals[1]), blockInterest) << totals[0];
+            EXPECT_EQ(cents(totals[2]), blockPrincipal) << totals[0];
+            loanInterest += blockInterest;
+            loanPrincipal += blockPrincipal;
+            blockInterest = blockPrincipal = 0;
+            ++blocks;
+        }
+    }
+    EXPECT_EQ(blocks, 4);
+}
+
+TEST(PrintScheduleNew, IrregularFirstPeriodAndPayments) {
+    LoanEntry entry = Entry("5000", "24", "240");
+    entry.firstPeriodDays = "45";
+    entry.firstPayment = "300";
+    entry.finalPayment = "150";
+    const til::TilLoan loan = ComputeLoan(entry);
+    const PrintedSchedule printed(loan);
+    const auto page = printed.page(1);
+    const auto lines = PaymentLines(page);
+    ASSERT_EQ(lines.size(), 24u);
+    // First interest: B x testrate / 30 x 45; the first payment is the irregular one.
+    EXPECT_EQ(lines[0].payment, "$300.00");
+    EXPECT_EQ(lines[0].interest, "$82.61");
+    EXPECT_EQ(lines[0].principal, "$217.39");
+    EXPECT_EQ(lines[0].balance, "$4,782.61");
+    EXPECT_EQ(lines[1].interest, "$52.68");
+    // The last line pays off the balance; the irregular final payment shows in the facts only.
+    EXPECT_EQ(lines[23].payment, "$149.63");
+    EXPECT_EQ(lines[23].balance, "$.00");
+    EXPECT_EQ(
+        TextsAtY(page, FindText(page, "Number of days in irregular first period:")->y)[1].text,
+        "45");
+    EXPECT_EQ(
+        TextsAtY(page, FindText(page, "   Amount of any irregular final payment:")->y)[1].text,
+        "$150.00");
+    EXPECT_EQ(TotalsLines(page).back(),
+              (std::vector<std::string>{"        Totals for all years: ", "$729.63", "$5,000.00"}));
+}
+
+TEST(PrintScheduleNew, CaseLinesStandAtColumnFiveUnderTheDate) {
+    ReportFixture settings;
+    settings.state.CaseLine1 = "Smith v. Jones, No. 02-1234";
+    settings.state.CaseLine2 = "Disclosures in a used car sale";
+    const PrintedSchedule printed(ComputeLoan(Entry("10000", "36", "332.14")), settings);
+    const auto page = printed.page(1);
+    const float date = FindText(page, "March 10, 2002")->y;
+    const auto line1 = FindText(page, "Smith v. Jones, No. 02-1234");
+    const auto line2 = FindText(page, "Disclosures in a used car sale");
+    ASSERT_TRUE(line1 && line2);
+    EXPECT_EQ(line1->y, date + 540);
+    EXPECT_EQ(line1->x, 576.0f);
+    EXPECT_EQ(line2->y, date + 810);
+    EXPECT_EQ(FindText(page, "Amount Financed:")->y, date + 1350);
+    EXPECT_EQ(printed.pages(), 2) << "years 1 and 2 still on the first page";
+    EXPECT_EQ(BlockHeadings(page), (std::vector<std::string>{"  Year # 1 ", "  Year # 2 "}));
+}
+
+TEST(PrintScheduleNew, Line18ShiftsTheFirstPageOnly) {
+    struct Case {
+        const char* line18;
+        float shift;
+    };
+    const Case cases[] = {{"900", 75}, {"150", -200}, {"600", 0}, {"123", 0}};
+    const PrintedSchedule plain(ComputeLoan(Entry("10000", "36", "332.14")));
+    for (const Case& c : cases) {
+        ReportFixture settings;
+        settings.context.settingsLine18 = c.line18;
+        const PrintedSchedule shifted(ComputeLoan(Entry("10000", "36", "332.14")), settings);
+        const auto plainFirst = plain.page(1);
+        const auto shiftedFirst = shifted.page(1);
+        ASSERT_EQ(plainFirst.size(), shiftedFirst.size());
+        for (std::size_t i = 1; i < plainFirst.size(); ++i) { // after the blank at the top
+            EXPECT_FLOAT_EQ(shiftedFirst[i].y, plainFirst[i].y + c.shift)
+                << c.line18 << ": " << plainFirst[i].text;
+        }
+        const auto plainSecond = plain.page(2);
+        const auto shiftedSecond = shifted.page(2);
+        ASSERT_EQ(plainSecond.size(), shiftedSecond.size());
+        for (std::size_t i = 0; i < plainSecond.size(); ++i) {
+            EXPECT_EQ(shiftedSecond[i].y, plainSecond[i].y) << c.line18;
+        }
+    }
+}
+
+TEST(PrintScheduleNew, CopiesRepeatEveryPageInOneDocument) {
+    for (int copies : {2, 3}) {
+        const PrintedSchedule printed(ComputeLoan(Entry("10000", "36", "332.14")), copies);
+        ASSERT_EQ(printed.surface.documents().size(), 1u) << copies;
+        EXPECT_TRUE(printed.surface.documents()[0].ended);
+        ASSERT_EQ(printed.pages(), 2 * copies);
+        for (int copy = 1; copy < copies; ++copy) {
+            for (int page = 1; page <= 2; ++page) {
+                const auto original = printed.page(page);
+                const auto repeated = printed.page(2 * copy + page);
+                ASSERT_EQ(original.size(), repeated.size()) << "copy " << copy + 1;
+                for (std::size_t i = 0; i < original.size(); ++i) {
+                    EXPECT_EQ(repeated[i].text, original[i].text);
+                    EXPECT_EQ(repeated[i].y, original[i].y) << original[i].text;
+                }
+            }
+        }
+        const auto second = TextsAtY(printed.page(3), 400 + kLine);
+        ASSERT_EQ(second.size(), 3u);
+        EXPECT_EQ(second[2].text, " 1 ") << "each copy counts its pages from 1";
+    }
+}
+
+TEST(PrintScheduleNew, ASinglePaymentLoanIsOneBlockOfOneLine) {
+    LoanEntry entry = Entry("1000", "1", "1100", "Actual Days");
+    entry.firstPeriodDays = "90";
+    til::TilLoan loan = ComputeLoan(entry);
+    ReportFixture fixture;
+    RecordingSurface surface;
+    SetNumlinesFromPeriod(loan);
+    ASSERT_EQ(loan.numlines, 0) << "a 90-day period sets no block size";
+    PrintScheduleNew(surface, loan, fixture.context);
+
+    EXPECT_TRUE(fixture.host.notices.empty());
+    ASSERT_EQ(surface.documents().size(), 1u);
+    EXPECT_TRUE(surface.documents()[0].ended);
+    const auto page = surface.pageTexts(1, 1);
+    EXPECT_EQ(BlockHeadings(page), (std::vector<std::string>{"  Period # 1 "}));
+    const auto lines = PaymentLines(page);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].payment, "$1,100.00");
+    EXPECT_EQ(lines[0].interest, "$100.00");
+    EXPECT_EQ(lines[0].principal, "$1,000.00");
+    EXPECT_EQ(lines[0].balance, "$.00");
+    EXPECT_EQ(TotalsLines(page), (std::vector<std::vector<std::string>>{
+                                     {"        Totals for this period:", "$100.00", "$1,000.00"},
+                                     {"        Totals for all periods:", "$100.00", "$1,000.00"},
+                                 }));
+}
+
+TEST(PrintScheduleNew, NumlinesFromThePeriodLength) {
+    const std::pair<double, int> cases[] = {{30, 12}, {28, 12}, {7, 13}, {14, 13}, {90, 5}};
+    for (const auto& [length, numlines] : cases) {
+        til::TilLoan loan;
+        loan.LengthofPeriod = length;
+        loan.numlines = 5;
+        SetNumlinesFromPeriod(loan);
+        EXPECT_EQ(loan.numlines, numlines) << length << " days";
+    }
+}
+
+TEST(PrintScheduleNew, PrinterFailures) {
+    const til::TilLoan loan = ComputeLoan(Entry("10000", "36", "332.14"));
+    {
+        // A new page the printer cannot start: notice 40, the first page is handed over.
+        ReportFixture fixture;
+        RecordingSurface surface;
+        surface.failOn(SurfaceOperation::NewPage, failure::printerError());
+        til::TilLoan copy = loan;
+        SetNumlinesFromPeriod(copy);
+        PrintScheduleNew(surface, copy, fixture.context);
+        EXPECT_EQ(fixture.host.notices, std::vector<int>{40});
+        ASSERT_EQ(surface.documents().size(), 1u);
+        EXPECT_TRUE(surface.documents()[0].ended);
+        EXPECT_EQ(surface.documents()[0].pages, 1);
+        EXPECT_TRUE(FindText(surface.texts(), "        Totals for year 2:"));
+        EXPECT_FALSE(FindText(surface.texts(), "        Totals for all years: "));
+    }
+    {
+        // A font size the printer does not support is skipped: the schedule prints in full.
+        ReportFixture fixture;
+        RecordingSurface surface;
+        surface.failOn(SurfaceOperation::FontSize, failure::notSupportedByPrinter());
+        til::TilLoan copy = loan;
+        SetNumlinesFromPeriod(copy);
+        PrintScheduleNew(surface, copy, fixture.context);
+        EXPECT_TRUE(fixture.host.notices.empty());
+        EXPECT_TRUE(FindText(surface.texts(), "        Totals for all years: "));
+    }
+}
+
+} // namespace
+} // namespace ravelle::reports
