@@ -1,0 +1,155 @@
+// ravelle-cli rule78 through the real binary: the JSON of a worked case, rejections, dates that
+// are not dates, and usage errors with their exit statuses.
+#include "cli_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ravelle::cli::testing {
+namespace {
+
+TEST(Rule78Cli, WorkedCaseAsJson) {
+    const CliRun run = RunCli({"rule78", "--finance-charge", "1500", "--begin", "1/15/99",
+                               "--refund", "7/20/2000", "--end", "Jan 15 2002", "--json"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, R"({
+  "begin": "Jan-15-1999",
+  "refund": "Jul-20-2000",
+  "end": "Jan-15-2002",
+  "loan_days": 1096,
+  "earned_days": 552,
+  "refund_days": 544,
+  "loan_months": 36,
+  "earned_months": 18,
+  "refund_months": 18,
+  "numerator": 171,
+  "denominator": 666,
+  "fraction": 0.25675675675675674,
+  "fraction_text": ".2568",
+  "captions": [
+    "Amount of charge for\r\n36 months",
+    "Amount\r\nearned for\r\n18 months",
+    "Refund\r\ndue for\r\n18 months"
+  ],
+  "charges": [
+    {
+      "name": "finance_charge",
+      "amount": "1,500.00",
+      "earned": "1,114.86",
+      "refund": "385.14",
+      "amount_value": 1500,
+      "earned_value": 1114.864864864865,
+      "refund_value": 385.1351351351351
+    },
+    {
+      "name": "other_charge_1",
+      "amount": ".00",
+      "earned": ".00",
+      "refund": ".00",
+      "amount_value": 0,
+      "earned_value": 0,
+      "refund_value": 0
+    },
+    {
+      "name": "other_charge_2",
+      "amount": ".00",
+      "earned": ".00",
+      "refund": ".00",
+      "amount_value": 0,
+      "earned_value": 0,
+      "refund_value": 0
+    }
+  ]
+}
+)");
+}
+
+TEST(Rule78Cli, AmountsAsTheBoxesReadThemAndTodayForYearlessDates) {
+    const CliRun run = RunCli({"rule78", "--other-charge-2", "$1,234.565", "--begin", "1 16",
+                               "--refund", "16-Jul-35", "--end", "2036-01-16", "--today",
+                               "06-30-2035", "--rounding", "always-up", "--json"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("begin": "Jan-16-2035")"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"("refund": "Jul-16-2035")"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"("earned_months": 7)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"("amount": "1,234.57")"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"("amount_value": 1234.57)"), std::string::npos) << run.out;
+}
+
+TEST(Rule78Cli, RefusalsExitWithTwo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"rule78", "--begin", "1/15/99", "--refund", "1/15/99", "--end", "1/15/02", "--json"},
+         "{\n  \"rejected\": true,\n  \"message\": \"Refund Date can't be "
+         "earlier than Begin "
+         "Date\",\n  \"focus\": 1\n}\n",
+         ""},
+        {{"rule78", "--begin", "1/15/99", "--refund", "7/20/00", "--json"},
+         "{\n  \"rejected\": true,\n  \"message\": \"There seems to be a missing "
+         "date here "
+         "somewhere.  All dates must be valid in order to do a calculation.\",\n "
+         " \"focus\": "
+         "0\n}\n",
+         ""},
+        {{"rule78", "--begin", "1/15/99", "--refund", "1/15/02", "--end", "1/15/02"},
+         "",
+         "Refund Date is same as End Date.  There is no refund due.\n"},
+        {{"rule78", "--begin", "1/15/99", "--refund", "2/30/99", "--end", "1/15/02", "--json"},
+         "",
+         "The date (2/30/99 is not a valid date\n"},
+        {{"rule78", "--end", "13/1/99"}, "", "The date (13/1/99 is not a valid date\n"},
+        {{"rule78", "--finance-charge", "1.2.3"},
+         "",
+         "--finance-charge \"1.2.3\": The text you have entered in this cell "
+         "does not seem to be "
+         "a valid dollar amount.\nYou may not proceed without fixing it.\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitStatus, 2) << c.arguments.back();
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(Rule78Cli, UsageErrorsExitWithOne) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"rule78", "--rounding", "sideways"},
+         "ravelle-cli rule78: --rounding must be one of half-up, always-up (not "
+         "\"sideways\")\n"},
+        {{"rule78", "--today", "1/1/2002"},
+         "ravelle-cli rule78: --today must be a date written MM-DD-YYYY (not "
+         "\"1/1/2002\")\n"},
+        {{"rule78", "--today", "02-30-2002"},
+         "ravelle-cli rule78: --today must be a date written MM-DD-YYYY (not "
+         "\"02-30-2002\")\n"},
+        {{"rule78", "--begin"}, "ravelle-cli rule78: --begin needs a value\n"},
+        {{"rule78", "--begin", "1/1/99", "--begin", "1/2/99"},
+         "ravelle-cli rule78: --begin is given more than once\n"},
+        {{"rule78", "--refund-date", "1/1/99"},
+         "ravelle-cli rule78: unknown option --refund-date\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitStatus, 1) << c.arguments.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+    const CliRun help = RunCli({"rule78", "--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.out.find("--rounding half-up|always-up"), std::string::npos) << help.out;
+}
+
+} // namespace
+} // namespace ravelle::cli::testing
