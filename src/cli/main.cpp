@@ -2,6 +2,7 @@
 // a subcommand; each subcommand parses the rest itself.
 #include "cli/apr_command.h"
 #include "cli/options.h"
+#include "cli/print_command.h"
 #include "cli/rule78_command.h"
 #include "cli/subcommand.h"
 
@@ -18,6 +19,10 @@ using ravelle::cli::Subcommand;
 constexpr std::array kSubcommands{
     Subcommand{"apr", "Truth-in-Lending APR of a loan", ravelle::cli::RunAprCommand},
     Subcommand{"rule78", "Rule of 78s refund of the charges", ravelle::cli::RunRule78Command},
+#ifdef RAVELLE_CLI_PRINT
+    Subcommand{"print", "Print the TIL report or the schedule of payments",
+               ravelle::cli::RunPrintCommand},
+#endif
 };
 
 void printUsage(std::ostream& out) {

@@ -117,6 +117,23 @@ bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX,
     }
 }
 
+void SetUpPrinterForReport(PrinterSurface& surface) {
+    const auto skipUnsupportedOrInvalid = [](auto&& step) {
+        try {
+            step();
+        } catch (const Failure& failure) {
+            const PrintFailureKind kind = KindOf(failure);
+            if (kind != PrintFailureKind::NotSupported && kind != PrintFailureKind::InvalidCall) {
+                throw;
+            }
+        }
+    };
+    skipUnsupportedOrInvalid([&] { surface.setCopies(1); });
+    skipUnsupportedOrInvalid([&] { surface.setScaleTwips(); });
+    skipUnsupportedOrInvalid([&] { surface.setOrientation(Orientation::Portrait); });
+    skipUnsupportedOrInvalid([&] { surface.setPaperSize(PaperSize::Letter); });
+}
+
 void PrintReportDocument(PrinterSurface& surface, ReportHost& host,
                          const std::function<bool(PrinterSurface&)>& printCopies) {
     SkipUnsupportedSurface skipping(surface);

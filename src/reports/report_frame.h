@@ -71,6 +71,11 @@ enum class ReportKind { Til = 1, Rule78 = 2 };
 bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX, int lineStep,
                      ReportKind kind, int topY);
 
+// Sets the printer up for a report as the print runs do: one copy (the reports make their own
+// copies), twips, portrait, letter. A step the printer does not support, or an invalid call, is
+// skipped; any other failure is thrown.
+void SetUpPrinterForReport(PrinterSurface& surface);
+
 // Runs the copies of one report document and ends it. The copies draw on a view of the surface
 // that skips steps the printer does not support; they return false to stop at once (the title
 // block failed and showed its notice), which drops the document begun. Any other failure shows
