@@ -45,9 +45,10 @@ void SurfaceBase::print(std::string_view text) {
     ensureDocument();
     const float height = printableHeight();
     if (height > 0.0f && y_ > 0.0f && y_ + lineHeight() > height) {
+        // Continued two lines down, where the reports' own later pages begin their text.
         ++page_;
         beginPage();
-        y_ = 0.0f;
+        y_ = 2 * lineHeight();
     }
     drawText(x_, y_, text);
     x_ += measureText(text);

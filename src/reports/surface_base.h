@@ -73,7 +73,8 @@ protected:
     virtual float lineHeight() = 0;
 
     // Height of the printable area in twips; 0 for none. Text whose line would reach below it
-    // goes on a continuation page, so that no line of a report is ever lost off the paper.
+    // goes on a continuation page, two lines from its top, so that no line of a report is ever
+    // lost off the paper.
     virtual float printableHeight() = 0;
 
     // Fonts every surface starts with.

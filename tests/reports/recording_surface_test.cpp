@@ -114,8 +114,8 @@ TEST(RecordingSurface, PagesAndDocuments) {
 }
 
 TEST(RecordingSurface, ALineBelowThePrintableAreaGoesOnAContinuationPage) {
-    RecordingSurface surface("Short Paper", 1000);
-    surface.setCurrentY(1000 - kCourierLine); // the last line that fits
+    RecordingSurface surface("Short Paper", 2000);
+    surface.setCurrentY(2000 - kCourierLine); // the last line that fits
     surface.print("fits");
     surface.endLine();
     surface.setCurrentX(300);
@@ -128,10 +128,10 @@ TEST(RecordingSurface, ALineBelowThePrintableAreaGoesOnAContinuationPage) {
     EXPECT_EQ(surface.texts()[0].page, 1);
     EXPECT_EQ(surface.texts()[1].page, 2);
     EXPECT_EQ(surface.texts()[1].x, 300.0f);
-    EXPECT_EQ(surface.texts()[1].y, 0.0f);
+    EXPECT_EQ(surface.texts()[1].y, 2 * kCourierLine);
     EXPECT_EQ(surface.texts()[2].page, 2) << "the rest of the line follows on the same page";
-    EXPECT_EQ(surface.texts()[2].y, 0.0f);
-    EXPECT_EQ(surface.texts()[3].y, kCourierLine);
+    EXPECT_EQ(surface.texts()[2].y, 2 * kCourierLine);
+    EXPECT_EQ(surface.texts()[3].y, 3 * kCourierLine);
     EXPECT_EQ(surface.documents()[0].pages, 2);
 }
 
