@@ -8,10 +8,10 @@ build: deps
 	cmake --preset dev
 	cmake --build --preset dev
 
-# Starts the program from the build tree; until the desktop program exists it runs the
-# command-line front end on a sample loan.
+# Starts the desktop program from the build tree (it needs a display); its data files are
+# beside it in build/dev/bin.
 run: build
-	./build/dev/bin/ravelle-cli apr --amount-financed 10000 --payments 12 --payment 888.49 --first-period-days 45
+	./build/dev/bin/ravelle
 
 test: build
 	ctest --preset dev

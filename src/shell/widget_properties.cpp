@@ -106,17 +106,22 @@ std::int32_t ForeColor(const QWidget* widget) {
 }
 
 QFont NamedFont(const QString& name, double pointSize, bool bold, bool italic) {
-    QFont font(name);
+    QFont font;
+    // The named face first, then a metric-compatible free face and a common one, so that texts
+    // keep the widths the layouts were made for.
+    if (name.contains(QLatin1String("Courier"), Qt::CaseInsensitive)) {
+        font.setFamilies({name, "Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+        font.setStyleHint(QFont::TypeWriter);
+    } else if (name.contains(QLatin1String("Times"), Qt::CaseInsensitive)) {
+        font.setFamilies({name, "Liberation Serif", "DejaVu Serif"});
+        font.setStyleHint(QFont::Serif);
+    } else {
+        font.setFamilies({name, "Arial", "Liberation Sans", "DejaVu Sans"});
+        font.setStyleHint(QFont::SansSerif);
+    }
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
-    if (name.contains(QLatin1String("Courier"), Qt::CaseInsensitive)) {
-        font.setStyleHint(QFont::TypeWriter);
-    } else if (name.contains(QLatin1String("Times"), Qt::CaseInsensitive)) {
-        font.setStyleHint(QFont::Serif);
-    } else {
-        font.setStyleHint(QFont::SansSerif);
-    }
     return font;
 }
 

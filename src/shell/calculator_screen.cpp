@@ -1,0 +1,34 @@
+// Loading, showing and unloading a registered calculator window.
+#include "shell/calculator_screen.h"
+
+namespace ravelle::shell {
+
+void CalculatorScreen::show(FrmWelcome& menu) {
+    if (!factory_) {
+        return;
+    }
+    if (window_ == nullptr) {
+        window_ = factory_(menu);
+        if (window_ == nullptr) {
+            return;
+        }
+        // Closing the window (its own File, Exit) unloads it.
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window_->show();
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->activateWindow();
+}
+
+void CalculatorScreen::unload() {
+    if (window_ == nullptr) {
+        return;
+    }
+    QWidget* window = window_;
+    window_ = nullptr;
+    window->close();
+    delete window;
+}
+
+} // namespace ravelle::shell

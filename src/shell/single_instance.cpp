@@ -1,0 +1,28 @@
+// The single-instance check over QLockFile.
+#include "shell/single_instance.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <unistd.h>
+
+namespace ravelle::shell {
+
+SingleInstance::SingleInstance(QString lockFile) : lock_(std::make_unique<QLockFile>(lockFile)) {
+    // A lock counts for as long as the copy that holds it is alive, however old it is; the lock
+    // of a copy that has died is taken over.
+    lock_->setStaleLockTime(std::chrono::hours(24 * 365 * 10));
+}
+
+bool SingleInstance::anotherCopyRunning() {
+    if (lock_->isLocked()) {
+        return false;
+    }
+    return !lock_->tryLock(0);
+}
+
+QString SingleInstance::DefaultLockFile() {
+    return QDir(QDir::tempPath()).filePath(QString("ravelle-%1.lock").arg(::getuid()));
+}
+
+} // namespace ravelle::shell

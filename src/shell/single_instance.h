@@ -1,0 +1,28 @@
+// Whether another copy of the program is already running, through a lock file that the running
+// copy holds in the user's temporary directory. The lock of a copy that ended (even by a crash)
+// no longer counts.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+namespace ravelle::shell {
+
+class SingleInstance {
+public:
+    // `lockFile`: the lock's path; by default one per user in the system's temporary directory.
+    explicit SingleInstance(QString lockFile = DefaultLockFile());
+
+    // True when another running copy holds the lock. Otherwise this copy takes the lock and holds
+    // it for its lifetime, and the answer is false.
+    bool anotherCopyRunning();
+
+    static QString DefaultLockFile();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+} // namespace ravelle::shell
