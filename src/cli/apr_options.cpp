@@ -44,10 +44,14 @@ double commitDollarField(std::string_view option, const std::string& typed, std:
     const bool typeable = std::all_of(typed.begin(), typed.end(), [](char c) {
         return (c >= '0' && c <= '9') || c == '$' || c == '+' || c == ',' || c == '.';
     });
-    if (!typeable || typed.size() > kAmountMaxLength) {
-        throw UsageError("--" + std::string(option) +
-                         ": an amount holds up to 13 of the characters 0-9 $ + , . (not \"" +
-                         typed + "\")");
+    if (!typeable) {
+        throw UsageError("--" + std::string(option) + " \"" + typed +
+                         "\": only digits and the characters $ + , . can be typed into an "
+                         "amount");
+    }
+    if (typed.size() > kAmountMaxLength) {
+        throw UsageError("--" + std::string(option) + " \"" + typed +
+                         "\": an amount field holds at most 13 characters");
     }
     const std::string checked = FormatText(FormatText(typed, "#,###,###.00"), "@@@@@@@@@@@");
     const bool blank = checked.find_first_not_of(' ') == std::string::npos;
@@ -68,8 +72,8 @@ double commitCountField(std::string_view option, const std::string& typed) {
     const bool digits =
         std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits || typed.size() > kCountMaxLength) {
-        throw UsageError("--" + std::string(option) + ": a count holds up to 4 digits (not \"" +
-                         typed + "\")");
+        throw UsageError("--" + std::string(option) + " \"" + typed +
+                         "\": only up to 4 digits can be typed into this field");
     }
     const double value = LeadingNumber(typed);
     if (static_cast<float>(value) > kCountMaximum) {
@@ -90,7 +94,8 @@ const std::string_view kAprLoanOptionsHelp =
     "                             actual-days (a single payment over the days of the first "
     "period)\n"
     "  --first-period-days N      days in the first period, up to 999 (default, and for 0: the\n"
-    "                             frequency's 30, 7, 14 or 28 days; actual-days keeps 30)\n"
+    "                             frequency's 30, 7, 14 or 28 days; actual-days: 30 by default,\n"
+    "                             and 0 leaves the days empty, which cannot be solved)\n"
     "  --first-payment AMOUNT     irregular first payment (default: the most common payment)\n"
     "  --final-payment AMOUNT     irregular final payment (default: the most common payment)\n"
     "  --perseverance WORD        normal (default), x2, x4, x8: the search gives up after\n"
