@@ -1,0 +1,495 @@
+// The Truth-in-Lending screen's behaviour.
+#include "calc/til/frm_til_data_entry.h"
+
+#include "calc/til/result_texts.h"
+#include "calc/til/til_calculate.h"
+#include "calc/til/til_refinement.h"
+#include "calc/til/til_screen_layout.h"
+#include "calc/til/til_screen_texts.h"
+#include "common/number_reading.h"
+#include "reports/print_run_state.h"
+#include "shell/about_box.h"
+#include "shell/message_box.h"
+#include "shell/message_window.h"
+#include "shell/notices.h"
+#include "shell/program_end.h"
+#include "shell/settings.h"
+#include "shell/toolkit.h"
+#include "shell/widget_properties.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include <array>
+
+namespace ravelle::til {
+namespace {
+
+constexpr int kBackColorLine = 3;
+constexpr int kLabelColorLine = 4;
+
+// The values the Options items write, by item 1 to 4.
+constexpr std::array<const char*, 4> kPerseveranceValues = {"2", "4", "8", "16"};
+constexpr std::array<const char*, 4> kSpeedValues = {"1", "2", "4", "8"};
+
+// Focus changes that are no leaving or entering of a field: the window losing or regaining the
+// activation (a message box, another window) and the menus opening.
+bool isFieldFocusChange(const QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+FrmTILDataEntryNEW::FrmTILDataEntryNEW(TilScreenContext context, QWidget* parent)
+    : QMainWindow(parent), context_(context),
+      host_(*this, controls_, context.settings, [this](FocusTarget target) { moveFocus(target); }) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FrmTILDataEntryNEW"));
+    setWindowTitle(
+        QString::fromUtf8(kTilScreenCaption.data(), qsizetype(kTilScreenCaption.size())));
+    setWindowIcon(TilScreenIcon());
+
+    auto* surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("FrmTILDataEntryNEWSurface"));
+    setCentralWidget(surface);
+    shell::SetBackColor(surface, kTilScreenDesignBackColor);
+    controls_ = BuildTilScreenControls(surface);
+    menus_ = BuildTilScreenMenus(this);
+    shell::SetTag(controls_.TextAmountFinanced, QStringLiteral("1"));
+    connectControls();
+    Form_Load();
+}
+
+FrmTILDataEntryNEW::~FrmTILDataEntryNEW() = default;
+
+void FrmTILDataEntryNEW::connectControls() {
+    for (QWidget* child : centralWidget()->findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+    connect(controls_.btnCalculate, &QPushButton::clicked, this, [this] { PressCalculate(); });
+    connect(controls_.btnNewCalculation, &QPushButton::clicked, this,
+            [this] { btnNewCalculation_Click(); });
+    connect(controls_.btnPrintInformation, &QPushButton::clicked, this,
+            &FrmTILDataEntryNEW::printCalculationsRequested);
+    connect(controls_.btnPrintSchedule, &QPushButton::clicked, this,
+            &FrmTILDataEntryNEW::printScheduleRequested);
+    connect(controls_.BackToMenu, &QPushButton::clicked, this, [this] { BackToMenu_Click(); });
+    connect(controls_.Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(controls_.btnWarnings, &QPushButton::clicked, this, [this] { btnWarnings_Click(); });
+    connect(controls_.StopButton, &QPushButton::clicked, this, [this] { StopButton_Click(); });
+
+    connect(controls_.TextNumPayments, &QLineEdit::textEdited, this, [this] {
+        readEntryTexts();
+        rules_.NumPaymentsChanged();
+        showEntryTexts();
+    });
+    connect(controls_.FrequencyofPay, &QListWidget::currentRowChanged, this, [this] {
+        if (showingTexts_) {
+            return;
+        }
+        readEntryTexts();
+        rules_.FrequencyClick();
+        showEntryTexts();
+    });
+
+    connect(menus_.newCase, &QAction::triggered, controls_.btnNewCalculation, &QPushButton::click);
+    connect(menus_.printFacts, &QAction::triggered, controls_.btnPrintInformation,
+            &QPushButton::click);
+    connect(menus_.printSchedule, &QAction::triggered, controls_.btnPrintSchedule,
+            &QPushButton::click);
+    connect(menus_.exit, &QAction::triggered, this, [this] { Unload(); });
+    connect(menus_.aprVariations, &QAction::triggered, this, [this] { Command3_Click(); });
+    for (int k = 1; k <= 5; ++k) {
+        connect(menus_.perseverance[k], &QAction::triggered, this,
+                [this, k] { factorItemClicked(10, k); });
+        connect(menus_.speed[k], &QAction::triggered, this,
+                [this, k] { factorItemClicked(11, k); });
+    }
+
+    // The screen is activated when it becomes the active window coming from another window of
+    // the program (the main menu, the message window, a print dialog), not from a message box.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == nullptr || now->window() != this || old == nullptr || old->window() == this ||
+            qobject_cast<QMessageBox*>(old->window()) != nullptr) {
+            return;
+        }
+        Form_Activate();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void FrmTILDataEntryNEW::Form_Load() {
+    try {
+        if (context_.mainMenu != nullptr) {
+            shell::SetGeometryTwips(this, shell::LeftTwips(context_.mainMenu),
+                                    shell::TopTwips(context_.mainMenu), kTilScreenWidth,
+                                    kTilScreenHeight);
+        } else {
+            shell::SetGeometryTwips(this, 0, 0, kTilScreenWidth, kTilScreenHeight);
+        }
+        shell::SetBackColor(centralWidget(), StrictInt32(context_.settings.value(kBackColorLine)));
+        const std::int32_t labelColor = StrictInt32(context_.settings.value(kLabelColorLine));
+        for (QLabel* label : controls_.Label1) {
+            shell::SetForeColor(label, labelColor);
+        }
+        readEntryTexts();
+        rules_.Load();
+        showEntryTexts();
+        checkFactorItems(10);
+        checkFactorItems(11);
+    } catch (const std::exception& caught) {
+        shell::ShowMessageBox(kLoadFailureText);
+        shell::ShowNotice(19, shell::FailureOf(caught));
+        shell::EndProgramAtOnce();
+    }
+}
+
+void FrmTILDataEntryNEW::ShowFromMainMenu() {
+    show();
+    raise();
+    activateWindow();
+    Form_Activate();
+}
+
+void FrmTILDataEntryNEW::Form_Activate() {
+    shell::UnloadAboutBox();
+    loan_.StopCalc1 = kFalse;
+    shell::SetMousePointer(this, shell::pointer::kIBeam);
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    }
+    controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTILDataEntryNEW::Unload() {
+    close();
+}
+
+void FrmTILDataEntryNEW::closeEvent(QCloseEvent* event) {
+    if (calculating_) {
+        // The engine works on this screen's record: stop it and go when it has returned.
+        StopButton_Click();
+        unloadAfterCalculation_ = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys and focus
+
+bool FrmTILDataEntryNEW::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    EntryControl control{};
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // A key typed right after a focus move finds the field already entered (selected).
+        if (!focusHandlerRunning_ && !pendingFocusHandlers_.empty()) {
+            runPendingFocusHandlers();
+            if (QApplication::focusWidget() != widget) {
+                return true; // a refused field took the focus back: the key is not for it
+            }
+        }
+        if (Form_KeyDown(widget, static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        if (isEntryControl(watched, control) &&
+            isFieldFocusChange(static_cast<QFocusEvent*>(event))) {
+            queueFocusHandler([this, control] { gotFocus(control); });
+        }
+        break;
+    case QEvent::FocusOut:
+        if (isEntryControl(watched, control) &&
+            isFieldFocusChange(static_cast<QFocusEvent*>(event))) {
+            queueFocusHandler([this, control] { lostFocus(control); });
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The screen sees keys before its controls. Returns true when the key is swallowed.
+bool FrmTILDataEntryNEW::Form_KeyDown(QWidget* control, QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_F1) {
+        shell::SendKeys("%(H)");
+        return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (shell::IsTextBox(control)) {
+        if (enter || key == Qt::Key_Down) {
+            shell::SendKeys("{TAB}");
+        } else if (key == Qt::Key_Up && shell::Tag(control) != QLatin1String("1")) {
+            shell::SendKeys("+{TAB}");
+        }
+    }
+    // The controls' own key-down rules.
+    if (control == controls_.TextAmountFinanced && key == Qt::Key_Up) {
+        controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (control == controls_.FrequencyofPay && enter) {
+        controls_.TextNumDaysInFirstPeriod->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+QWidget* FrmTILDataEntryNEW::controlOf(EntryControl control) const {
+    switch (control) {
+    case EntryControl::AmountFinanced:
+        return controls_.TextAmountFinanced;
+    case EntryControl::NumPayments:
+        return controls_.TextNumPayments;
+    case EntryControl::MostCommonPayment:
+        return controls_.TextMostCommonPayment;
+    case EntryControl::Frequency:
+        return controls_.FrequencyofPay;
+    case EntryControl::DaysInFirstPeriod:
+        return controls_.TextNumDaysInFirstPeriod;
+    case EntryControl::IrregFirstPayment:
+        return controls_.TextIrregFirstPayment;
+    case EntryControl::IrregFinalPayment:
+        break;
+    }
+    return controls_.TextIrregFinalPayment;
+}
+
+bool FrmTILDataEntryNEW::isEntryControl(QObject* object, EntryControl& control) const {
+    for (const EntryControlFacts& facts : kEntryControls) {
+        if (controlOf(facts.field) == object) {
+            control = facts.field;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FrmTILDataEntryNEW::readEntryTexts() {
+    for (const EntryControlFacts& facts : kEntryControls) {
+        if (facts.field == EntryControl::Frequency) {
+            const QListWidgetItem* chosen = controls_.FrequencyofPay->currentItem();
+            texts_.FrequencyofPay = chosen != nullptr ? chosen->text().toStdString() : "";
+        } else {
+            texts_.textOf(facts.field) =
+                static_cast<QLineEdit*>(controlOf(facts.field))->text().toStdString();
+        }
+    }
+    texts_.irregularEnabled = controls_.TextIrregFirstPayment->isEnabled();
+}
+
+// Puts the rules' texts on the screen. Only texts that changed are set, so that the caret and
+// selection of an unchanged field stay; the programs's own changes run no rules again.
+void FrmTILDataEntryNEW::showEntryTexts() {
+    showingTexts_ = true;
+    for (const EntryControlFacts& facts : kEntryControls) {
+        if (facts.field == EntryControl::Frequency) {
+            const QList<QListWidgetItem*> items =
+                controls_.FrequencyofPay->findItems(qText(texts_.FrequencyofPay), Qt::MatchExactly);
+            const int row = items.isEmpty() ? -1 : controls_.FrequencyofPay->row(items.front());
+            if (row != controls_.FrequencyofPay->currentRow()) {
+                controls_.FrequencyofPay->setCurrentRow(row);
+            }
+            continue;
+        }
+        auto* box = static_cast<QLineEdit*>(controlOf(facts.field));
+        const QString text = qText(texts_.textOf(facts.field));
+        if (box->text() != text) {
+            box->setText(text);
+        }
+    }
+    controls_.TextIrregFirstPayment->setEnabled(texts_.irregularEnabled);
+    controls_.TextIrregFinalPayment->setEnabled(texts_.irregularEnabled);
+    showingTexts_ = false;
+}
+
+void FrmTILDataEntryNEW::gotFocus(EntryControl control) {
+    readEntryTexts();
+    const EntryFocus focus = rules_.GotFocus(control);
+    showEntryTexts();
+    if (auto* box = qobject_cast<QLineEdit*>(controlOf(control))) {
+        box->setSelection(0, focus.selectionLength);
+    }
+    HelpNote(focus.helpTopic);
+}
+
+void FrmTILDataEntryNEW::lostFocus(EntryControl control) {
+    readEntryTexts();
+    const LeaveOutcome outcome = rules_.LostFocus(control);
+    showEntryTexts();
+    if (outcome.focusBack) {
+        controlOf(control)->setFocus(Qt::OtherFocusReason);
+    }
+    if (outcome.pressCalculate) {
+        PressCalculate();
+    }
+}
+
+void FrmTILDataEntryNEW::queueFocusHandler(std::function<void()> handler) {
+    pendingFocusHandlers_.push_back(std::move(handler));
+    if (!drainScheduled_) {
+        drainScheduled_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                drainScheduled_ = false;
+                if (!focusHandlerRunning_) {
+                    runPendingFocusHandlers();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void FrmTILDataEntryNEW::runPendingFocusHandlers() {
+    const bool outer = !focusHandlerRunning_;
+    focusHandlerRunning_ = true;
+    while (!pendingFocusHandlers_.empty()) {
+        std::function<void()> handler = std::move(pendingFocusHandlers_.front());
+        pendingFocusHandlers_.pop_front();
+        handler();
+    }
+    if (outer) {
+        focusHandlerRunning_ = false;
+    }
+}
+
+// The engine's focus moves. Giving the focus to the window takes it from the field that has it,
+// and that field's leaving rules run before the calculation goes on.
+void FrmTILDataEntryNEW::moveFocus(FocusTarget target) {
+    switch (target) {
+    case FocusTarget::Window:
+        centralWidget()->setFocus(Qt::OtherFocusReason);
+        runPendingFocusHandlers();
+        return;
+    case FocusTarget::TextAmountFinanced:
+        controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+        return;
+    case FocusTarget::TextNumPayments:
+        controls_.TextNumPayments->setFocus(Qt::OtherFocusReason);
+        return;
+    case FocusTarget::TextMostCommonPayment:
+        controls_.TextMostCommonPayment->setFocus(Qt::OtherFocusReason);
+        return;
+    case FocusTarget::TextNumDaysInFirstPeriod:
+        controls_.TextNumDaysInFirstPeriod->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculate and the stop sign
+
+void FrmTILDataEntryNEW::PressCalculate() {
+    if (calculating_) {
+        return;
+    }
+    {
+        calculating_ = true;
+        struct Running {
+            bool& flag;
+            ~Running() { flag = false; }
+        } running{calculating_};
+        Calculate(loan_, host_);
+    }
+    // What was asked for while the engine worked on the record.
+    if (newCaseAfterCalculation_) {
+        newCaseAfterCalculation_ = false;
+        btnNewCalculation_Click();
+    }
+    if (unloadAfterCalculation_) {
+        unloadAfterCalculation_ = false;
+        close();
+    }
+}
+
+void FrmTILDataEntryNEW::StopButton_Click() {
+    StopButtonClick(loan_, host_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and menus
+
+void FrmTILDataEntryNEW::btnNewCalculation_Click() {
+    if (calculating_) {
+        // The engine works on the record: stop the search and start the new case after it.
+        StopButton_Click();
+        newCaseAfterCalculation_ = true;
+        return;
+    }
+    readEntryTexts();
+    rules_.NewCase();
+    showEntryTexts();
+    if (context_.printRun != nullptr) {
+        context_.printRun->CaseLine1.clear();
+        context_.printRun->CaseLine2.clear();
+    }
+    controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+    ClearResults(host_);
+}
+
+void FrmTILDataEntryNEW::BackToMenu_Click() {
+    if (context_.mainMenu == nullptr) {
+        return;
+    }
+    context_.mainMenu->show();
+    context_.mainMenu->raise();
+    context_.mainMenu->activateWindow();
+}
+
+void FrmTILDataEntryNEW::Command3_Click() {
+    shell::ShowMessage(101, shell::MessageShow::Modeless, this);
+}
+
+void FrmTILDataEntryNEW::btnWarnings_Click() {
+    shell::ShowMessageBox(kWarningsText);
+}
+
+void FrmTILDataEntryNEW::factorItemClicked(int settingsLine, int index) {
+    if (index == 5) {
+        shell::ShowMessageBox(settingsLine == 10 ? kPerseveranceExplanation : kSpeedExplanation);
+        return;
+    }
+    const auto& values = settingsLine == 10 ? kPerseveranceValues : kSpeedValues;
+    context_.settings.change(settingsLine, values[index - 1]);
+    checkFactorItems(settingsLine);
+}
+
+// Checks the item whose value the settings line holds; any other value checks nothing.
+void FrmTILDataEntryNEW::checkFactorItems(int settingsLine) {
+    const auto& values = settingsLine == 10 ? kPerseveranceValues : kSpeedValues;
+    const auto& items = settingsLine == 10 ? menus_.perseverance : menus_.speed;
+    const double stored = LeadingNumber(context_.settings.value(settingsLine));
+    for (int k = 1; k <= 4; ++k) {
+        items[k]->setChecked(stored == LeadingNumber(values[k - 1]));
+    }
+}
+
+void FrmTILDataEntryNEW::HelpNote(int HelpNum) {
+    controls_.HelpBox->clear();
+    controls_.HelpBox->setPlainText(shell::DisplayText(HelpTopicText(HelpNum)));
+}
+
+} // namespace ravelle::til
