@@ -129,6 +129,8 @@ void QtPrinterSurface::configurePrinter() {
     printer_->setPageSize(QPageSize(QPageSize::Letter));
     printer_->setPageOrientation(PageOrientationOf(orientation_));
     printer_->setCopyCount(copies_);
+    printer_->setDocName(QStringLiteral("Ravelle"));
+    printer_->setCreator(QStringLiteral("Ravelle"));
     if (printers_.currentIsPdf()) {
         const double sideInches = kPdfSideMarginTwips / kTwipsPerInch;
         printer_->setPageMargins(QMarginsF(sideInches, 0.0, sideInches, 0.0), QPageLayout::Inch);
