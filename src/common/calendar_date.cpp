@@ -109,7 +109,9 @@ std::string FormatDisplayDate(const CalendarDate& date) {
     if (date.isNone()) {
         return {};
     }
-    return " " + FormatShortMonthDate(date);
+    std::string text = " ";
+    text += FormatShortMonthDate(date);
+    return text;
 }
 
 std::string FormatShortMonthDate(const CalendarDate& date) {
