@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -38,12 +39,9 @@ constexpr int kLabelColorLine = 4;
 constexpr std::array<const char*, 4> kPerseveranceValues = {"2", "4", "8", "16"};
 constexpr std::array<const char*, 4> kSpeedValues = {"1", "2", "4", "8"};
 
-// Focus changes that are no leaving or entering of a field: the window losing or regaining the
-// activation (a message box, another window) and the menus opening.
-bool isFieldFocusChange(const QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-           reason != Qt::MenuBarFocusReason;
+// Focus changes that are no leaving or entering of a field: the menus opening and closing.
+bool isMenuFocusChange(const QFocusEvent* event) {
+    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
 }
 
 QString qText(const std::string& text) {
@@ -198,7 +196,6 @@ bool FrmTILDataEntryNEW::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
-    EntryControl control{};
     switch (event->type()) {
     case QEvent::KeyPress:
         // A key typed right after a focus move finds the field already entered (selected).
@@ -213,16 +210,10 @@ bool FrmTILDataEntryNEW::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusIn:
-        if (isEntryControl(watched, control) &&
-            isFieldFocusChange(static_cast<QFocusEvent*>(event))) {
-            queueFocusHandler([this, control] { gotFocus(control); });
-        }
+        focusEntered(widget, static_cast<QFocusEvent*>(event));
         break;
     case QEvent::FocusOut:
-        if (isEntryControl(watched, control) &&
-            isFieldFocusChange(static_cast<QFocusEvent*>(event))) {
-            queueFocusHandler([this, control] { lostFocus(control); });
-        }
+        focusLeft(widget, static_cast<QFocusEvent*>(event));
         break;
     default:
         break;
@@ -255,6 +246,41 @@ bool FrmTILDataEntryNEW::Form_KeyDown(QWidget* control, QKeyEvent* event) {
         return true;
     }
     return false;
+}
+
+// A field is entered when it gets the focus, except when the window merely becomes active again
+// with the focus where it was (after a message box or another window).
+void FrmTILDataEntryNEW::focusEntered(QWidget* widget, const QFocusEvent* event) {
+    EntryControl control{};
+    if (!isEntryControl(widget, control) || isMenuFocusChange(event)) {
+        return;
+    }
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        if (widget == enteredControl_) {
+            return;
+        }
+        // The focus was moved while the window was not active: the field it left is left now.
+        EntryControl left{};
+        if (enteredControl_ != nullptr && isEntryControl(enteredControl_, left)) {
+            queueFocusHandler([this, left] { lostFocus(left); });
+        }
+    }
+    enteredControl_ = widget;
+    queueFocusHandler([this, control] { gotFocus(control); });
+}
+
+// A field is left when the focus moves to another control or to the window, not when the window
+// stops being the active one.
+void FrmTILDataEntryNEW::focusLeft(QWidget* widget, const QFocusEvent* event) {
+    EntryControl control{};
+    if (!isEntryControl(widget, control) || isMenuFocusChange(event) ||
+        event->reason() == Qt::ActiveWindowFocusReason) {
+        return;
+    }
+    if (enteredControl_ == widget) {
+        enteredControl_ = nullptr;
+    }
+    queueFocusHandler([this, control] { lostFocus(control); });
 }
 
 QWidget* FrmTILDataEntryNEW::controlOf(EntryControl control) const {

@@ -9,6 +9,7 @@
 #include "calc/til/til_screen_host.h"
 #include "calc/til/til_screen_widgets.h"
 
+#include <QFocusEvent>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -91,6 +92,8 @@ private:
     bool isEntryControl(QObject* object, EntryControl& control) const;
     void readEntryTexts();
     void showEntryTexts();
+    void focusEntered(QWidget* widget, const QFocusEvent* event);
+    void focusLeft(QWidget* widget, const QFocusEvent* event);
     void gotFocus(EntryControl control);
     void lostFocus(EntryControl control);
     void moveFocus(FocusTarget target);
@@ -108,6 +111,7 @@ private:
     TilScreenMenus menus_;
     TilScreenHost host_;
 
+    QPointer<QWidget> enteredControl_; // the entry control entered and not yet left
     std::deque<std::function<void()>> pendingFocusHandlers_;
     bool focusHandlerRunning_ = false;
     bool drainScheduled_ = false;

@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 #include "shell/widget_properties.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -145,8 +146,31 @@ void applyLayout(QWidget* widget, const ControlLayout& layout) {
     }
     if (layout.foreColor) {
         shell::SetForeColor(widget, *layout.foreColor);
+        // Lists and multi-line boxes draw their text in the text role.
+        if (qobject_cast<QAbstractScrollArea*>(widget) != nullptr) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Text, shell::ColorFromVb(*layout.foreColor));
+            widget->setPalette(palette);
+        }
     }
     widget->setVisible(layout.visible);
+}
+
+// The frequency list shows all its items at once: each row gets an equal share of the height, and
+// the font is made small enough for it where the machine's substitute face is taller.
+void showAllRows(QListWidget* list) {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    const int rows = std::max(1, list->count());
+    const int rowHeight = std::max(8, (list->height() - 2 * list->frameWidth()) / rows);
+    QFont font = list->font();
+    if (QFontMetrics(font).height() > rowHeight) {
+        font.setPixelSize(rowHeight - 1);
+        list->setFont(font);
+    }
+    for (int row = 0; row < list->count(); ++row) {
+        list->item(row)->setSizeHint(QSize(list->width() - 2 * list->frameWidth(), rowHeight));
+    }
 }
 
 template <typename T> T* as(QWidget* widget) {
@@ -221,6 +245,9 @@ TilScreenControls BuildTilScreenControls(QWidget* parent) {
     for (const ControlLayout& layout : TilScreenLayout()) {
         QWidget* widget = createControl(layout, parent);
         applyLayout(widget, layout);
+        if (layout.kind == ControlKind::List) {
+            showAllRows(static_cast<QListWidget*>(widget));
+        }
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (previousTabStop != nullptr) {
                 QWidget::setTabOrder(previousTabStop, widget);

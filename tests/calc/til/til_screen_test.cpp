@@ -58,6 +58,8 @@ private slots:
 
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
+    void coloursAndFonts_data();
+    void coloursAndFonts();
     void tabOrderFollowsTheEntries();
     void loadPlacesTheScreenOverTheMainMenu();
     void loadTakesColoursFromTheSettings();
@@ -167,6 +169,42 @@ void TilScreenTest::controlsStandWhereTheyBelong() {
     QCOMPARE(text, caption);
 }
 
+void TilScreenTest::coloursAndFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("colour"); // &H00BBGGRR&
+    QTest::addColumn<bool>("bold");
+    const int text = QPalette::Text;
+    const int button = QPalette::Button;
+    QTest::newRow("amount text blue") << "TextAmountFinanced" << text << 0xFF0000 << true;
+    QTest::newRow("amount white") << "TextAmountFinanced" << int(QPalette::Base) << 0xFFFFFF
+                                  << true;
+    QTest::newRow("days text blue") << "TextNumDaysInFirstPeriod" << text << 0xFF0000 << true;
+    QTest::newRow("list text blue") << "FrequencyofPay" << text << 0xFF0000 << true;
+    QTest::newRow("help dark red") << "HelpBox" << text << 0x000080 << false;
+    QTest::newRow("finance charge red") << "Text2(1)" << text << 0x0000FF << false;
+    QTest::newRow("total red") << "Text2(2)" << text << 0x0000FF << false;
+    QTest::newRow("APR red") << "APR(1)" << text << 0x0000FF << true;
+    QTest::newRow("test number grey") << "TestNumber(3)" << text << 0x808080 << false;
+    QTest::newRow("stand-by red") << "StandByMessage" << text << 0x0000FF << true;
+    QTest::newRow("Calculate light green") << "btnCalculate" << button << 0x80FF80 << false;
+    QTest::newRow("Command3 light green") << "Command3" << button << 0x80FF80 << false;
+    QTest::newRow("New grey") << "btnNewCalculation" << button << 0xC0C0C0 << false;
+    QTest::newRow("Warnings grey") << "btnWarnings" << button << 0xC0C0C0 << false;
+}
+
+void TilScreenTest::coloursAndFonts() {
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(int, colour);
+    QFETCH(bool, bold);
+    FrmTILDataEntryNEW& screen = fixture->open();
+    auto* control = screen.findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(shell::VbFromColor(control->palette().color(QPalette::ColorRole(role))), colour);
+    QCOMPARE(control->font().bold(), bold);
+}
+
 void TilScreenTest::tabOrderFollowsTheEntries() {
     FrmTILDataEntryNEW& screen = fixture->open();
     const char* const order[] = {"TextAmountFinanced",       "TextNumPayments",
@@ -196,6 +234,8 @@ void TilScreenTest::loadPlacesTheScreenOverTheMainMenu() {
     QCOMPARE(screen.controls().FrequencyofPay->currentItem()->text(), QStringLiteral("Monthly"));
     QCOMPARE(screen.loan().frequency, std::string("Monthly "));
     QCOMPARE(TilScreenFixture::focused(), screen.controls().TextAmountFinanced);
+    QVERIFY(screen.controls().HelpBox->toPlainText().startsWith(
+        QStringLiteral("This entry is for Amount Financed")));
     QVERIFY(!screen.controls().StopButton->isVisible());
     QVERIFY(!screen.controls().StandByMessage->isVisible());
 }
