@@ -1,5 +1,6 @@
 // The desktop program: the real toolkit responders, printers and single-instance check, the
 // calculator screens registered with the main menu, and the main menu's start-up.
+#include "calc/til/frm_til_data_entry.h"
 #include "reports/qt_printer_service.h"
 #include "shell/program_facts.h"
 #include "shell/settings.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
                      &QApplication::quit, Qt::QueuedConnection);
 
     // The calculator screens register here: menu.setTilScreen(...), menu.setRule78Screen(...).
+    menu.setTilScreen([](auto& m) {
+        return new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m});
+    });
 
     if (!menu.Form_Load()) {
         return 0;
