@@ -27,8 +27,10 @@ void CalculatorScreen::unload() {
     }
     QWidget* window = window_;
     window_ = nullptr;
-    window->close();
-    delete window;
+    // A screen that refuses to close now (its calculation is running) closes itself afterwards.
+    if (window->close()) {
+        delete window;
+    }
 }
 
 } // namespace ravelle::shell

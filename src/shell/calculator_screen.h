@@ -30,7 +30,8 @@ public:
 
     // Loads the screen when it is not loaded, then shows it modeless and brings it to the front.
     void show(FrmWelcome& menu);
-    // Closes and destroys the screen when it is loaded, asking nothing.
+    // Closes and destroys the screen when it is loaded, asking nothing; a screen that refuses to
+    // close (a calculation running) is left to close itself.
     void unload();
     // The loaded screen, or none.
     QWidget* loaded() const { return window_; }

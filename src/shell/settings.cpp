@@ -2,6 +2,7 @@
 #include "shell/settings.h"
 
 #include "common/failure.h"
+#include "common/number_reading.h"
 #include "reports/printer_service.h"
 #include "shell/message_box.h"
 #include "shell/notices.h"
@@ -22,6 +23,14 @@ Settings::Settings(SettingsFile file) : file_(std::move(file)) {}
 
 const std::string& Settings::value(int line) const {
     return values_[IndexOf(line)];
+}
+
+std::int32_t Settings::colour(int line) const {
+    return StrictInt32(value(line));
+}
+
+double Settings::number(int line) const {
+    return LeadingNumber(value(line));
 }
 
 void Settings::setValue(int line, std::string text) {

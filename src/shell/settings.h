@@ -20,6 +20,7 @@
 
 #include "shell/settings_file.h"
 
+#include <cstdint>
 #include <string>
 
 namespace ravelle::reports {
@@ -34,6 +35,12 @@ public:
 
     // Value `line` (1 to 30). Throws Failure 9 (subscript out of range) for other numbers.
     const std::string& value(int line) const;
+    // Value `line` converted strictly to a 32-bit integer, as colours are read (lines 3 and 4).
+    // Throws Failure 13 (type mismatch) or 6 (overflow) for a value that is no such number.
+    std::int32_t colour(int line) const;
+    // Value `line` by leading-number reading (lines 10, 11, 12, 18, 21, 25, 26): 0 when the value
+    // does not begin with a number.
+    double number(int line) const;
     // Sets value `line` in memory only.
     void setValue(int line, std::string text);
     // Sets value `line` and writes the file at once. When the file cannot be written, notice 18

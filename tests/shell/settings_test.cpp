@@ -35,6 +35,17 @@ TEST_F(SettingsTest, ReadRecordsThePrinterAndTheThirtyValues) {
     EXPECT_FALSE(end_.ended());
 }
 
+TEST_F(SettingsTest, ColoursAndNumbersAsTheScreensReadThem) {
+    settings_.setValue(3, "-2147483643");
+    settings_.setValue(4, "light");
+    settings_.setValue(10, " 8 times");
+    settings_.setValue(25, "x");
+    EXPECT_EQ(settings_.colour(3), -2147483643);
+    EXPECT_THROW(settings_.colour(4), Failure);
+    EXPECT_EQ(settings_.number(10), 8);
+    EXPECT_EQ(settings_.number(25), 0);
+}
+
 TEST_F(SettingsTest, ValueNumbersOutsideOneToThirtyFail) {
     for (int line : {0, 31, -1}) {
         try {
