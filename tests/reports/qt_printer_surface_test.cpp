@@ -5,10 +5,13 @@
 #include "common/failure.h"
 #include "reports/font_metrics_model.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ravelle::reports;
@@ -165,6 +168,27 @@ private slots:
         surface.setScaleTwips();
         surface.setOrientation(Orientation::Portrait);
         surface.setPaperSize(PaperSize::Letter);
+    }
+
+    void cancelledSetupDialogIsTheCancelledFailure() {
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        closer.start(20);
+        try {
+            surface.showSetupDialog();
+            QFAIL("the cancelled dialog was taken as OK");
+        } catch (const ravelle::Failure& failure) {
+            QCOMPARE(failure.number(), 32755);
+            QCOMPARE(KindOf(failure), PrintFailureKind::Cancelled);
+        }
+        QCOMPARE(printers.currentPrinterName(), std::string(kPdfPrinterName));
     }
 };
 
