@@ -96,6 +96,8 @@ void FrmWelcome::CheckFontItem(int index) {
     }
     MenuFont_[0]->setChecked(false);
     MenuFont_[1]->setChecked(false);
+    // "What's this?" carries a mark only when the settings name it (line 12 holding 2).
+    MenuFont_[index]->setCheckable(true);
     MenuFont_[index]->setChecked(true);
 }
 

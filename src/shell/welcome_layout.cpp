@@ -110,6 +110,8 @@ void FrmWelcome::BuildMenus() {
 
     QMenu* file = bar->addMenu("  &File  ");
     file->setObjectName("MenuFile");
+    // The separators before and after the items are part of the menu's look.
+    file->setSeparatorsCollapsible(false);
     file->addSeparator();
     QAction* proceed = file->addAction("&Proceed");
     proceed->setObjectName("MenuProceed");
@@ -147,12 +149,14 @@ void FrmWelcome::BuildMenus() {
     for (int index = 0; index < 3; ++index) {
         QAction* action = fonts->addAction(fontCaptions[index]);
         action->setObjectName(IndexedName("MenuFont", index));
-        // Checkable so that it can carry the check mark; the click handler alone sets the marks,
-        // so the toggle a click makes by itself is taken back first.
-        action->setCheckable(true);
+        // The two fonts carry check marks; the click handler alone sets them, so the toggle a
+        // click makes by itself is taken back first.
+        action->setCheckable(index < 2);
         MenuFont_[index] = action;
         connect(action, &QAction::triggered, this, [this, index, action] {
-            action->setChecked(!action->isChecked());
+            if (action->isCheckable()) {
+                action->setChecked(!action->isChecked());
+            }
             MenuFont_Click(index);
         });
     }
