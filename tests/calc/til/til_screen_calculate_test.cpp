@@ -80,6 +80,7 @@ private slots:
 
     void typedCalculationGivesTheEnginesTexts_data();
     void typedCalculationGivesTheEnginesTexts();
+    void enterOnTheFocusedCalculateButtonCalculates();
     void dollarAmountIsRoundedAndRightAligned();
     void refusedAmountTakesTheFocusBack();
     void thousandPaymentsAreRefused();
@@ -223,6 +224,17 @@ void TilScreenCalculateTest::typedCalculationGivesTheEnginesTexts() {
     QVERIFY(!c.StopButton->isVisible());
     QVERIFY(!c.StandByMessage->isVisible());
     QCOMPARE(shell::MousePointer(&screen), shell::pointer::kIBeam);
+}
+
+void TilScreenCalculateTest::enterOnTheFocusedCalculateButtonCalculates() {
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    // From the days field, Tab passes the irregular payments and reaches Calculate.
+    fixture->focus(screen.controls().TextIrregFinalPayment);
+    fixture->press(Qt::Key_Tab);
+    QCOMPARE(TilScreenFixture::focused(), screen.controls().btnCalculate);
+    fixture->press(Qt::Key_Return);
+    QCOMPARE(fixture->text("APR(0)"), QStringLiteral("11.12%"));
+    QCOMPARE(fixture->text("TestNumber(3)"), QStringLiteral("10,000.001"));
 }
 
 void TilScreenCalculateTest::dollarAmountIsRoundedAndRightAligned() {
