@@ -1,0 +1,66 @@
+// The two print dialogs as geometry tables: the Print Document dialog Form1 and the Case
+// Description dialog FrmComment. Object names, kinds, captions, places in twips, tooltips,
+// colours and fonts; the dialogs build their widgets from these rows. No Qt.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace ravelle::print {
+
+enum class DialogControlKind {
+    Frame,       // a plain frame without caption; holds other controls
+    Button,      // push button
+    Label,       // text, word-wrapped in its box
+    TextBox,     // one-line text box
+    Option,      // option button of a group
+    CheckBox,    // check box whose caption wraps in its box
+    PrinterList, // list with an edit line above it, list always open
+};
+
+enum class DialogAlignment { Left, Center, Right };
+
+struct DialogControl {
+    std::string_view name;
+    DialogControlKind kind;
+    std::string_view text;
+    std::string_view frame; // the frame the place is relative to; empty: the window
+    int left, top, width, height;
+    std::string_view toolTip = {};
+    std::optional<std::int32_t> backColor = {}; // &H00BBGGRR&
+    std::optional<std::int32_t> foreColor = {};
+    std::string_view fontName = {}; // empty: the dialog's font, "MS Sans Serif" 8.25
+    double fontSize = 0;            // points; 0: the dialog's size
+    bool bold = false;
+    DialogAlignment alignment = DialogAlignment::Left;
+    int maxLength = 0; // text boxes: characters that can be typed; 0 for no limit
+};
+
+struct DialogLayout {
+    std::string_view objectName;
+    std::string_view caption;
+    int width, height;          // twips
+    int belowMenu, rightOfMenu; // place relative to the main menu's top-left corner, twips
+    std::span<const DialogControl> controls;
+};
+
+inline constexpr std::string_view kDialogFontName = "MS Sans Serif";
+inline constexpr double kDialogFontSize = 8.25;
+
+inline constexpr std::int32_t kBlack = 0x00000000;
+inline constexpr std::int32_t kRed = 0x000000FF;
+inline constexpr std::int32_t kDarkBlue = 0x00800000;
+inline constexpr std::int32_t kGreen = 0x0000FF00;
+inline constexpr std::int32_t kWhite = 0x00FFFFFF;
+
+// Form1 "Print Document": 7230 x 5400, 540 below and 390 right of the main menu's corner.
+const DialogLayout& PrintDocumentLayout();
+// FrmComment "Case Description": 8685 x 4905, 900 below and 390 right of the main menu's corner.
+const DialogLayout& CaseDescriptionLayout();
+
+// The row of a control by object name, or nullptr.
+const DialogControl* FindDialogControl(const DialogLayout& layout, std::string_view name);
+
+} // namespace ravelle::print
