@@ -5,6 +5,7 @@
 #include "shell/widget_properties.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -42,6 +43,7 @@ frmAbout::frmAbout(QWidget* opener)
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmAbout");
     setWindowTitle(QString("About ") + kProgramTitle);
+    setFont(NamedFont("MS Sans Serif", 8.25));
     SetGeometryTwips(this, 0, 0, 6210, 6135);
     setFixedSize(size());
 
@@ -86,6 +88,13 @@ void frmAbout::Form_Load() {
     lblVersion_->setText(QString::fromStdString("Version " + VersionText()));
     lblTitle_->setText(kProgramTitle);
     lblDescription_->setText(DisplayText(AboutDescription()));
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        hasBeenActive_ = true;
+    }
+    QDialog::changeEvent(event);
 }
 
 void frmAbout::done(int result) {

@@ -21,12 +21,19 @@ public:
 
     void done(int result) override;
 
+    // True once the box has been the active window since it was shown.
+    bool hasBeenActive() const { return hasBeenActive_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Form_Load();
 
     QLabel* lblTitle_;
     QLabel* lblVersion_;
     QLabel* lblDescription_;
+    bool hasBeenActive_ = false;
 };
 
 // The description shown in `lblDescription` (lines separated by CR).

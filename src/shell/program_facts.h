@@ -24,9 +24,8 @@ inline constexpr const char* kMakerCity = "Anytown, ST 00000";
 inline constexpr const char* kMakerTelephone = "Telephone (555) 555-0100";
 inline constexpr const char* kMakerEmail = "E-mail: support@example.com";
 inline constexpr const char* kMakerHomePage = "Home page: www.example.com";
-inline constexpr const char* kCopyrightLine =
-    "Copyright (c) 1996-2002 Ravelle Legal Software.  All rights reserved.";
-inline constexpr const char* kAuthorsLine = "Written by the Ravelle development team, Anytown";
+inline constexpr const char* kCopyrightLine = "Copyright (c) 1996-2002 Ravelle Legal Software";
+inline constexpr const char* kAuthorsLine = "The Ravelle development team, Anytown";
 
 // The maker's other program, the subject of message 121.
 inline constexpr const char* kRelatedProgramName = "Ravelle Multi-Payment APR";

@@ -303,7 +303,10 @@ void FrmWelcome::closeEvent(QCloseEvent* event) {
 }
 
 void FrmWelcome::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // The user coming back to the menu from the About box unloads it. Activation that passes
+    // through the menu on the way to a box just shown (as a closing menu hands it back) does not.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        LoadedAboutBox() != nullptr && LoadedAboutBox()->hasBeenActive()) {
         UnloadAboutBox();
     }
     QMainWindow::changeEvent(event);

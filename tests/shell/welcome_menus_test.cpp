@@ -234,6 +234,7 @@ void WelcomeMenusTest::aboutBoxOpensAndIsUnloadedWhenTheMenuIsActivated() {
     FrmWelcome& menu = rig.menu();
     QVERIFY(menu.Form_Load());
     Item(menu, "MenuCopyright")->trigger();
+    QVERIFY(QTest::qWaitFor([] { return LoadedAboutBox() != nullptr; }));
     frmAbout* about = LoadedAboutBox();
     QVERIFY(about != nullptr);
     QVERIFY(about->isVisible());
@@ -256,6 +257,11 @@ void WelcomeMenusTest::aboutBoxOpensAndIsUnloadedWhenTheMenuIsActivated() {
 
     // The main menu becoming the active window unloads it.
     Item(menu, "MenuCopyright")->trigger();
+    QVERIFY(QTest::qWaitFor([] { return LoadedAboutBox() != nullptr; }));
+    // The menu active again before the box has been: the box stays (a closing menu hands the
+    // activation back to the main window on the way).
+    QApplication::setActiveWindow(&menu);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
     QVERIFY(LoadedAboutBox() != nullptr);
     QApplication::setActiveWindow(LoadedAboutBox());
     QVERIFY(QTest::qWaitForWindowActive(LoadedAboutBox()));
