@@ -136,6 +136,7 @@ bool FrmWelcome::Form_Load() {
         if (!WelcomeScreen()) {
             return false;
         }
+        settingsLoaded_ = true;
         ColourLabels();
 
         // 8. A second copy asks before it runs.
@@ -288,6 +289,12 @@ void FrmWelcome::ShowRelatedProgramMessage() {
 void FrmWelcome::closeEvent(QCloseEvent* event) {
     if (unloaded_ || ended_) {
         event->accept();
+        return;
+    }
+    if (!settingsLoaded_) {
+        // Closed while starting, before the settings are in memory: saving now would write an
+        // empty settings file, so the request is ignored like the buttons' clicks.
+        event->ignore();
         return;
     }
     tilScreen_.unload();

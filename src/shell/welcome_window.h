@@ -111,6 +111,7 @@ private:
     bool menuStarting_ = false;
     bool unloaded_ = false;
     bool ended_ = false;
+    bool settingsLoaded_ = false;
     Stage stage_ = Stage::Unset;
     std::int32_t backColor_ = 0x00C0C0C0;
     // The main menu's own copy of the settings file's 30 lines (lines 3, 25, 26 are used).

@@ -78,6 +78,7 @@ private slots:
     void secondCopy_data();
     void secondCopy();
     void buttonsDoNothingWhileStarting();
+    void closingBeforeTheSettingsAreLoadedIsIgnored();
     void calculatorScreensOpenOnceAndCloseWithTheMenu();
     void singleInstanceLock();
 };
@@ -417,6 +418,24 @@ void WelcomeStartupTest::buttonsDoNothingWhileStarting() {
     menu.btnStartorQuit_Click(3);
     QCOMPARE(shownNumber, 104);
     QCOMPARE(int(MessageNumber), 0);
+}
+
+void WelcomeStartupTest::closingBeforeTheSettingsAreLoadedIsIgnored() {
+    StartupRig rig;
+    const std::string before = rig.settingsBytes();
+    FrmWelcome& menu = rig.menu();
+    bool closedWhileStarting = true;
+    // The picture's notice comes while the menu is starting, before the settings are read.
+    std::filesystem::remove(rig.directory.path() / "corvathlogo.bmp");
+    rig.boxes.respondWith([&](const MessageBoxRequest&) {
+        closedWhileStarting = menu.close();
+        return result::kOk;
+    });
+    QVERIFY(menu.Form_Load());
+    QVERIFY(!closedWhileStarting);
+    QVERIFY(!menu.unloaded());
+    QCOMPARE(rig.settingsBytes(), before);
+    QCOMPARE(rig.boxes.shown().size(), std::size_t(1)); // notice 81 only
 }
 
 void WelcomeStartupTest::calculatorScreensOpenOnceAndCloseWithTheMenu() {
