@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
@@ -139,8 +138,8 @@ void FrmTILDataEntryNEW::Form_Load() {
         } else {
             shell::SetGeometryTwips(this, 0, 0, kTilScreenWidth, kTilScreenHeight);
         }
-        shell::SetBackColor(centralWidget(), StrictInt32(context_.settings.value(kBackColorLine)));
-        const std::int32_t labelColor = StrictInt32(context_.settings.value(kLabelColorLine));
+        shell::SetBackColor(centralWidget(), context_.settings.colour(kBackColorLine));
+        const std::int32_t labelColor = context_.settings.colour(kLabelColorLine);
         for (QLabel* label : controls_.Label1) {
             shell::SetForeColor(label, labelColor);
         }
@@ -507,7 +506,7 @@ void FrmTILDataEntryNEW::factorItemClicked(int settingsLine, int index) {
 void FrmTILDataEntryNEW::checkFactorItems(int settingsLine) {
     const auto& values = settingsLine == 10 ? kPerseveranceValues : kSpeedValues;
     const auto& items = settingsLine == 10 ? menus_.perseverance : menus_.speed;
-    const double stored = LeadingNumber(context_.settings.value(settingsLine));
+    const double stored = context_.settings.number(settingsLine);
     for (int k = 1; k <= 4; ++k) {
         items[k]->setChecked(stored == LeadingNumber(values[k - 1]));
     }
