@@ -21,7 +21,8 @@ class QWidget;
 namespace ravelle::shell {
 
 // Answers message boxes with a modal QMessageBox over the active window: the style's buttons,
-// icon and preselected button; Esc presses Cancel where there is one and OK on an OK-only box.
+// icon and preselected button; Esc presses Cancel where there is one, OK on an OK-only box and No
+// on a Yes/No box.
 class QtMessageBoxResponder : public MessageBoxResponder {
 public:
     int answer(const MessageBoxRequest& request) override;

@@ -60,6 +60,9 @@ void ToolkitTest::realMessageBoxFollowsItsStyle_data() {
         << 20 << "Program may already be running" << int(QMessageBox::Critical)
         << QList<int>{QMessageBox::Yes, QMessageBox::No} << int(QMessageBox::Yes)
         << int(Qt::Key_Return) << 6;
+    QTest::newRow("20 Esc gives No")
+        << 20 << "" << int(QMessageBox::Critical) << QList<int>{QMessageBox::Yes, QMessageBox::No}
+        << int(QMessageBox::Yes) << int(Qt::Key_Escape) << 7;
     QTest::newRow("308 Enter gives No")
         << 308 << "" << int(QMessageBox::Warning) << QList<int>{QMessageBox::Yes, QMessageBox::No}
         << int(QMessageBox::No) << int(Qt::Key_Return) << 7;
