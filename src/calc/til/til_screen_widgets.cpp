@@ -308,6 +308,8 @@ TilScreenMenus BuildTilScreenMenus(QMainWindow* window) {
 
     menus.file = bar->addMenu(QStringLiteral("  &File  "));
     menus.file->setObjectName(QStringLiteral("Menu1(0)"));
+    // The menus open and close with a separator, as the screen has always shown them.
+    menus.file->setSeparatorsCollapsible(false);
     namedAction(menus.file->addSeparator(), QStringLiteral("Menu1SubItem(0)"));
     menus.newCase = namedAction(menus.file->addAction(QStringLiteral("Start a &new case")),
                                 QStringLiteral("Menu1SubItem(1)"));
@@ -328,6 +330,7 @@ TilScreenMenus BuildTilScreenMenus(QMainWindow* window) {
 
     QMenu* options = bar->addMenu(QStringLiteral(" &Options"));
     options->setObjectName(QStringLiteral("Menu1(1)"));
+    options->setSeparatorsCollapsible(false);
     options->addSeparator();
     const char* const captions[] = {"Normal", "Times 2", "Times 4", "Times 8", "What's this?"};
     auto addFactorMenu = [&](const QString& title, const QString& itemName,
