@@ -185,7 +185,7 @@ constexpr std::array kLayout{
 
     // The calculation's notice and the results.
     ControlLayout{.name = "StandByMessage",
-                  .kind = ControlKind::ResultBox,
+                  .kind = ControlKind::Notice,
                   .text = "Please wait.  Calculations are in progress.",
                   .left = 4920,
                   .top = 4200,

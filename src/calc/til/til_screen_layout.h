@@ -22,6 +22,7 @@ enum class ControlKind {
     Label,
     EntryBox,  // an entry field of the loan
     ResultBox, // a read-only one-line text box
+    Notice,    // a read-only one-line text box that never takes the focus (StandByMessage)
     HelpBox,   // the read-only, multi-line help box with a vertical scroll bar
     List,      // the frequency list
     Line,      // a rule: its height is its thickness

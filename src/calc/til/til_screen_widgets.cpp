@@ -93,10 +93,12 @@ QWidget* createControl(const ControlLayout& layout, QWidget* parent) {
         box->setCursor(Qt::IBeamCursor);
         return box;
     }
-    case ControlKind::ResultBox: {
+    case ControlKind::ResultBox:
+    case ControlKind::Notice: {
         auto* box = new QLineEdit(text, parent);
         box->setReadOnly(true);
-        box->setFocusPolicy(Qt::ClickFocus);
+        // Results can be selected and copied; the notice is only looked at.
+        box->setFocusPolicy(layout.kind == ControlKind::Notice ? Qt::NoFocus : Qt::ClickFocus);
         box->setAlignment(qtAlignment(layout.alignment) | Qt::AlignVCenter);
         return box;
     }
