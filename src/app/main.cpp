@@ -1,5 +1,6 @@
 // The desktop program: the real toolkit responders, printers and single-instance check, the
 // calculator screens registered with the main menu, and the main menu's start-up.
+#include "calc/rule78/frm_rule78_data.h"
 #include "calc/til/frm_til_data_entry.h"
 #include "reports/qt_printer_service.h"
 #include "shell/program_facts.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     // The calculator screens register here: menu.setTilScreen(...), menu.setRule78Screen(...).
     menu.setTilScreen([](auto& m) {
         return new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m});
+    });
+    menu.setRule78Screen([](auto& m) {
+        return new ravelle::rule78::FrmRule78Data({m.settings(), &m});
     });
 
     if (!menu.Form_Load()) {

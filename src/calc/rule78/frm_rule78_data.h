@@ -33,7 +33,7 @@ struct Rule78ScreenContext {
     // The print run of btnPrintInformation (the File menu's print item presses the button). It
     // begins with screen.CalculateForPrinting() and goes on only when that answers true; it then
     // reads the stored results from `screen`. Empty: the button only calculates.
-    std::function<void(FrmRule78Data& screen)> printCalculations;
+    std::function<void(FrmRule78Data& screen)> printCalculations = {};
     // Today's date, for date entries typed without a year.
     std::function<CalendarDate()> today = TodayFromClock;
 };
