@@ -146,6 +146,9 @@ void FrmComment::RefLine_LostFocus(int index) {
 }
 
 void FrmComment::CommentsOK_Click(int index) {
+    // A button pressed by its mnemonic takes the focus as a click does, so the line being typed
+    // is stored by its box losing the focus before the button acts.
+    controls_.CommentsOK[index]->setFocus(Qt::ShortcutFocusReason);
     if (index == 1) {
         context_.state.CaseLine1 = savedLine1_;
         context_.state.CaseLine2 = savedLine2_;
