@@ -2,7 +2,12 @@
 // calculator screens registered with the main menu, and the main menu's start-up.
 #include "calc/rule78/frm_rule78_data.h"
 #include "calc/til/frm_til_data_entry.h"
+#include "print/print_run.h"
+#include "print/rule78_print_button.h"
+#include "print/til_print_buttons.h"
+#include "reports/print_run_state.h"
 #include "reports/qt_printer_service.h"
+#include "reports/qt_printer_surface.h"
 #include "shell/program_facts.h"
 #include "shell/settings.h"
 #include "shell/single_instance.h"
@@ -36,16 +41,33 @@ int main(int argc, char** argv) {
     QObject::connect(&menu, &ravelle::shell::FrmWelcome::Unloaded, &application,
                      &QApplication::quit, Qt::QueuedConnection);
 
-    // The calculator screens register here: menu.setTilScreen(...), menu.setRule78Screen(...).
-    menu.setTilScreen([](auto& m) {
-        return new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m});
+    // Printing: one surface on the current printer, the print-run state both calculators and
+    // both print dialogs share, and the print run every print button performs.
+    ravelle::reports::QtPrinterSurface printerSurface(printers);
+    ravelle::reports::PrintRunState printRun;
+    ravelle::print::PrintRunner printing({
+        .printers = printers,
+        .surface = printerSurface,
+        .state = printRun,
+        .settings = settings,
+        .mainMenu = &menu,
     });
-    menu.setRule78Screen([](auto& m) {
-        return new ravelle::rule78::FrmRule78Data({m.settings(), &m});
+
+    // The calculator screens register here: menu.setTilScreen(...), menu.setRule78Screen(...).
+    menu.setTilScreen([&printRun, &printing](auto& m) {
+        auto* screen = new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m, &printRun});
+        ravelle::print::ConnectTilPrintButtons(*screen, printing);
+        return screen;
+    });
+    menu.setRule78Screen([&printing](auto& m) {
+        return new ravelle::rule78::FrmRule78Data(
+            {m.settings(), &m, ravelle::print::Rule78PrintRun(printing)});
     });
 
     if (!menu.Form_Load()) {
         return 0;
     }
+    // The printer current when the settings were read is the one the print runs return to.
+    printRun.StartupPrinterName = settings.StartupPrinterName();
     return QApplication::exec();
 }

@@ -57,7 +57,7 @@ struct PrintServices {
     // Where the PDF printer's file is asked for; nullptr: the standard save dialog.
     PdfFileChooser* pdfFiles = nullptr;
     // Today's date for the reports; empty: the system clock.
-    std::function<CalendarDate()> today;
+    std::function<CalendarDate()> today = {};
 };
 
 // One print button's run.
