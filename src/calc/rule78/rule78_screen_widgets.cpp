@@ -5,6 +5,7 @@
 #include "calc/rule78/rule78_screen_layout.h"
 #include "shell/widget_properties.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <map>
 #include <string>
@@ -113,6 +115,41 @@ void applyLayout(QWidget* widget, const Rule78ControlLayout& layout) {
     if (layout.foreColor) {
         shell::SetForeColor(widget, *layout.foreColor);
     }
+}
+
+// The room a caption has inside its control, in pixels: a button's face less its margins, an
+// option's place less its round indicator, a frame's top edge less its corners.
+int captionRoom(const QWidget* widget, Rule78ControlKind kind) {
+    switch (kind) {
+    case Rule78ControlKind::Button:
+        return widget->width() - 8;
+    case Rule78ControlKind::Option:
+        return widget->width() -
+               widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) -
+               widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
+    case Rule78ControlKind::Frame:
+        return widget->width() - 16;
+    default:
+        return 0;
+    }
+}
+
+// The screen's captions were laid out for a narrow face. Where the face at hand is wider, a
+// caption that would be cut off is set a little smaller until it fits (down to 6 points).
+void fitCaption(QWidget* widget, const Rule78ControlLayout& layout) {
+    const int room = captionRoom(widget, layout.kind);
+    if (room <= 0) {
+        return;
+    }
+    const QString caption = qText(layout.text).remove(QLatin1Char('&'));
+    QFont font = widget->font();
+    constexpr double kSmallest = 6.0;
+    constexpr double kStep = 0.25;
+    while (QFontMetrics(font).horizontalAdvance(caption) > room &&
+           font.pointSizeF() - kStep >= kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    widget->setFont(font);
 }
 
 template <typename T> T* as(QWidget* widget) {
@@ -217,6 +254,7 @@ Rule78ScreenControls BuildRule78ScreenControls(QWidget* parent) {
         QWidget* holder = layout.parent.empty() ? parent : frames.at(layout.parent);
         QWidget* widget = createControl(layout, holder);
         applyLayout(widget, layout);
+        fitCaption(widget, layout);
         if (layout.kind == Rule78ControlKind::Frame) {
             frames[layout.name] = widget;
         }

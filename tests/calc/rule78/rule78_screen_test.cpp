@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QtTest>
 
 using ravelle::rule78::FrmRule78Data;
@@ -52,6 +53,7 @@ private slots:
     void controlsStandWhereTheyBelong();
     void coloursAndFonts_data();
     void coloursAndFonts();
+    void captionsFitTheirControls();
     void tabOrderFollowsTheList();
     void tabReachesTheChosenRoundingOption();
     void loadPlacesAndColoursTheScreen();
@@ -197,6 +199,27 @@ void Rule78ScreenTest::coloursAndFonts() {
     QCOMPARE(control->font().family(), family);
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(control->font().bold(), bold);
+}
+
+void Rule78ScreenTest::captionsFitTheirControls() {
+    FrmRule78Data& screen = fixture->open();
+    const auto fits = [](QWidget* control, const QString& caption, int room) {
+        const int width = QFontMetrics(control->font())
+                              .horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+        QVERIFY2(width <= room, qPrintable(control->objectName() +
+                                           QStringLiteral(": %1 > %2").arg(width).arg(room)));
+    };
+    for (auto* button : screen.findChildren<QPushButton*>()) {
+        fits(button, button->text(), button->width() - 8);
+    }
+    for (auto* option : screen.controls().Option1) {
+        const int indicator =
+            option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+            option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+        fits(option, option->text(), option->width() - indicator);
+    }
+    fits(screen.controls().Frame1, screen.controls().Frame1->title(),
+         screen.controls().Frame1->width() - 16);
 }
 
 void Rule78ScreenTest::tabOrderFollowsTheList() {
