@@ -29,7 +29,9 @@ FrmRule78Data& Rule78ScreenFixture::open() {
             .mainMenu = mainMenu.get(),
             .printCalculations =
                 [this](FrmRule78Data& screen) {
-                    if (screen.CalculateForPrinting()) {
+                    if (printCalculations) {
+                        printCalculations(screen);
+                    } else if (screen.CalculateForPrinting()) {
                         ++printRuns;
                     }
                 },

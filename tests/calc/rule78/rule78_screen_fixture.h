@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -63,6 +65,9 @@ public:
     CalendarDate today = CalendarDate::FromYmd(2002, 7, 1);
     // How often the print run went on past its Calculate.
     int printRuns = 0;
+    // The screen's print run, for a screen loaded after it is set; by default the run counts
+    // itself in printRuns after its Calculate.
+    std::function<void(FrmRule78Data&)> printCalculations;
 
 private:
     QPointer<FrmRule78Data> screen_;
