@@ -20,7 +20,7 @@ constexpr std::array kSubcommands{
     Subcommand{"apr", "Truth-in-Lending APR of a loan", ravelle::cli::RunAprCommand},
     Subcommand{"rule78", "Rule of 78s refund of the charges", ravelle::cli::RunRule78Command},
 #ifdef RAVELLE_CLI_PRINT
-    Subcommand{"print", "Print the TIL report or the schedule of payments",
+    Subcommand{"print", "Print the TIL report, the schedule of payments or the Rule of 78s report",
                ravelle::cli::RunPrintCommand},
 #endif
 };

@@ -1,0 +1,102 @@
+// "print rule78": reads the case as the rule78 subcommand does, computes it as the screen's
+// Calculate does, and prints the report the screen's print button prints.
+#include "cli/print_rule78_command.h"
+
+#include "cli/options.h"
+#include "cli/print_setup.h"
+#include "cli/rule78_options.h"
+#include "reports/rule78_report.h"
+
+#include <ostream>
+#include <variant>
+#include <vector>
+
+namespace ravelle::cli {
+namespace {
+
+constexpr const char* kHelpHead =
+    "Usage: ravelle-cli print rule78 --finance-charge AMOUNT --begin DATE --refund DATE\n"
+    "                                --end DATE (--pdf FILE | --printer NAME) [options]\n"
+    "\n"
+    "Prints the Rule of 78s report of a case, computed as the rule78 command computes it, to a\n"
+    "PDF file or to a system printer. No display is needed: without a Qt platform the offscreen\n"
+    "one is used. --today also sets the date printed under the title.\n"
+    "\n"
+    "Case options:\n";
+
+constexpr const char* kHelpExit =
+    "\n"
+    "Exit status: 0 when the report was printed; 2 when an entry or the dates were refused;\n"
+    "3 for a printing problem; 1 for a mistake on the command line.\n";
+
+void printHelp(std::ostream& stream) {
+    stream << kHelpHead << kRule78CaseOptionsHelp << "\n" << kPrintOptionsHelp << kHelpExit;
+}
+
+// A message's CR LF and CR line breaks as the terminal's line ends.
+std::string terminalLines(std::string_view message) {
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r') {
+            text += '\n';
+            if (i + 1 < message.size() && message[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            text += message[i];
+        }
+    }
+    return text;
+}
+
+int print(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
+    PrintRequest request = ReadPrintRequest(options);
+    const Rule78Case entries = ReadRule78Case(options, TodayFromClock());
+    if (entries.EntryRefusal) {
+        if (entries.EntryRefusal->IsAmount) {
+            err << "--" << entries.EntryRefusal->Option << " \"" << entries.EntryRefusal->Text
+                << "\": ";
+        }
+        err << terminalLines(entries.EntryRefusal->Message)
+            << "\nravelle-cli print: nothing was printed\n";
+        return kExitRefused;
+    }
+    const rule78::Rule78Outcome outcome = rule78::ComputeRule78Refund(entries.Input);
+    if (const auto* rejection = std::get_if<rule78::Rule78Rejection>(&outcome)) {
+        err << terminalLines(rejection->Message) << "\nravelle-cli print: nothing was printed\n";
+        return kExitRefused;
+    }
+    const rule78::Rule78Result& result = std::get<rule78::Rule78Result>(outcome);
+    std::string printedTo;
+    const int status = PrintOnQtPrinter(
+        request, entries.Today,
+        [&](reports::PrinterSurface& surface, reports::ReportContext& context) {
+            reports::PrintR78Info(surface, result, context);
+        },
+        err, printedTo);
+    if (status == kExitSuccess) {
+        out << "Rule of 78s report printed to " << printedTo << "\n";
+    }
+    return status;
+}
+
+} // namespace
+
+int RunPrintRule78Command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::vector<OptionSpec> specs(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
+    specs.insert(specs.end(), kPrintOptions.begin(), kPrintOptions.end());
+    try {
+        const ParsedOptions options = ParseOptions(args, specs);
+        if (options.Has("help")) {
+            printHelp(out);
+            return kExitSuccess;
+        }
+        return print(options, out, err);
+    } catch (const UsageError& error) {
+        err << "ravelle-cli print rule78: " << error.what()
+            << "\n(ravelle-cli print rule78 --help lists the options)\n";
+        return kExitUsage;
+    }
+}
+
+} // namespace ravelle::cli
