@@ -182,9 +182,8 @@ void Rule78CalculateScreenTest::roundingOptionWaitsForCalculate() {
 
     QTest::mouseClick(screen.controls().Option1[0], Qt::LeftButton);
     fixture->press(Qt::Key_R, Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic presses its button after the button's short animation
-    fixture->pump();
-    QCOMPARE(fixture->text("Text2(6)"), QStringLiteral("385.14"));
+    // A mnemonic presses its button after the button's short animation.
+    QTRY_COMPARE(fixture->text("Text2(6)"), QStringLiteral("385.14"));
 }
 
 void Rule78CalculateScreenTest::newCaseEmptiesTheBoxesAndKeepsTheCaptions() {

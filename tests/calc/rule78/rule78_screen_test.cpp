@@ -383,7 +383,8 @@ void Rule78ScreenTest::f1AndHelpButtonExplainTheRounding() {
     auto* control = screen.findChild<QWidget*>(from);
     fixture->focus(control);
     fixture->press(f1 ? Qt::Key_F1 : Qt::Key_H, f1 ? Qt::NoModifier : Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic presses its button after the button's short animation
+    // A mnemonic presses its button after the button's short animation.
+    QTRY_COMPARE(fixture->boxes.shown().size(), std::size_t(1));
     fixture->pump();
     const auto& shown = fixture->boxes.shown();
     QCOMPARE(shown.size(), std::size_t(1));
