@@ -228,6 +228,12 @@ float QtPrinterSurface::lineHeight() {
     return static_cast<float>(scale_.toTwips(metrics.height()));
 }
 
+float QtPrinterSurface::ascent() {
+    followCurrentPrinter();
+    const QFontMetricsF metrics(currentFont(), printer_.get());
+    return static_cast<float>(scale_.toTwips(metrics.ascent()));
+}
+
 float QtPrinterSurface::printableHeight() {
     followCurrentPrinter();
     return static_cast<float>(scale_.toTwips(printer_->height()));

@@ -77,6 +77,7 @@ protected:
     float measureText(std::string_view text) override;
     float averageCharWidth() override;
     float lineHeight() override;
+    float ascent() override;
     float printableHeight() override { return printableHeight_; }
 
 private:

@@ -44,7 +44,7 @@ void SurfaceBase::print(std::string_view text) {
     checkOperation(SurfaceOperation::Print);
     ensureDocument();
     const float height = printableHeight();
-    if (height > 0.0f && y_ > 0.0f && y_ + lineHeight() > height) {
+    if (height > 0.0f && y_ > 0.0f && y_ + ascent() > height) {
         // Continued two lines down, where the reports' own later pages begin their text.
         ++page_;
         beginPage();

@@ -141,6 +141,31 @@ private slots:
         QVERIFY(words.contains(">Beta<"));
     }
 
+    void aLineContinuesOnANewSheetOnlyWhenItsBaselineIsOffTheSheet() {
+        // The PDF printer's printable area is the whole height of letter paper; 12-point
+        // Courier New stands on its baseline 199.8 twips below the top of its line.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("bottom.pdf");
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        surface.setOutputFile(path.toStdString());
+        surface.setFontName("Courier New");
+        surface.setFontSize(12);
+        const float ascent = ModelAscent("Courier New", 12, false);
+        QCOMPARE(ascent, 199.8f);
+        surface.setCurrentY(15840 - ascent);
+        surface.print("Stays");
+        QCOMPARE(surface.page(), 1);
+        surface.setCurrentY(15840 - ascent + 1);
+        surface.print("Moves");
+        QCOMPARE(surface.page(), 2);
+        QCOMPARE(surface.currentY(), 2 * ModelLineHeight("Courier New", 12, false));
+        surface.endDocument();
+        QCOMPARE(PdfPageCount(path), 2);
+    }
+
     void pdfPrinterWithoutFileNameRefusesToBegin() {
         QtPrinterService printers;
         printers.makeCurrent(kPdfPrinterName);

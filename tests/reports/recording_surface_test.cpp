@@ -135,6 +135,23 @@ TEST(RecordingSurface, ALineBelowThePrintableAreaGoesOnAContinuationPage) {
     EXPECT_EQ(surface.documents()[0].pages, 2);
 }
 
+TEST(RecordingSurface, ALineWhoseLettersStandOnThePrintableAreaStaysOnItsPage) {
+    // 12-point Courier New stands on its baseline 199.8 twips (166.5 pixels at 1200 dpi) below
+    // the top of its line; the rest of the line height is the room of the descenders.
+    constexpr float kCourierAscent = 199.8f;
+    RecordingSurface surface("Short Paper", 2000);
+    surface.setCurrentY(2000 - kCourierAscent);
+    surface.print("stays");
+    surface.setCurrentY(2000 - kCourierAscent + 1);
+    surface.print("continued");
+
+    ASSERT_EQ(surface.texts().size(), 2u);
+    EXPECT_EQ(surface.texts()[0].page, 1);
+    EXPECT_EQ(surface.texts()[0].y, 2000 - kCourierAscent);
+    EXPECT_EQ(surface.texts()[1].page, 2);
+    EXPECT_EQ(surface.texts()[1].y, 2 * kCourierLine);
+}
+
 TEST(RecordingSurface, ARefusedOperationThrowsAsOftenAsPlanned) {
     RecordingSurface surface;
     surface.failOn(SurfaceOperation::Print, failure::printerError(), 1);

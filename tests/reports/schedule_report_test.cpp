@@ -294,6 +294,37 @@ TEST(PrintScheduleNew, FiftyTwoWeeklyPaymentsInPeriodsOfThirteen) {
     EXPECT_TRUE(FindText(first, "Number of Payments (Weekly):"));
 }
 
+TEST(PrintScheduleNew, AYearOfPaymentsEveryTwoWeeksFitsTheFirstSheet) {
+    // Two periods of 13 and the loan totals: the totals line stands 15602.5 twips down, its
+    // letters on the sheet and only its descender room beyond the 11 inches of letter paper.
+    const PrintedSchedule printed(ComputeLoan(Entry("2000", "26", "84", "Every two weeks")));
+    ASSERT_EQ(printed.pages(), 1) << PageAsText(printed.page(2));
+    const auto page = printed.page(1);
+    EXPECT_EQ(BlockHeadings(page), (std::vector<std::string>{"  Period # 1 ", "  Period # 2 "}));
+    EXPECT_EQ(TotalsLines(page), (std::vector<std::vector<std::string>>{
+                                     {"        Totals for this period:", "$134.93", "$957.07"},
+                                     {"        Totals for this period:", "$49.06", "$1,042.93"},
+                                     {"        Totals for all periods:", "$183.99", "$2,000.00"},
+                                 }));
+    const auto loanTotals = FindText(page, "        Totals for all periods:");
+    ASSERT_TRUE(loanTotals);
+    EXPECT_FLOAT_EQ(loanTotals->y, 15602.5f);
+
+    // Two case lines push the second period's totals wholly below the sheet: they continue on a
+    // sheet of their own, two lines from its top, and the next page of blocks follows.
+    ReportFixture settings;
+    settings.state.CaseLine1 = "Smith v. Jones";
+    settings.state.CaseLine2 = "Case 123";
+    const PrintedSchedule longer(ComputeLoan(Entry("2000", "52", "42", "Weekly")), settings);
+    ASSERT_EQ(longer.pages(), 3);
+    const auto continued = longer.page(2);
+    ASSERT_EQ(continued.size(), 3u) << PageAsText(continued);
+    EXPECT_EQ(continued[0].text, "        Totals for this period:");
+    EXPECT_FLOAT_EQ(continued[0].y, 2 * kLine);
+    EXPECT_EQ(BlockHeadings(longer.page(3)),
+              (std::vector<std::string>{"  Period # 3 ", "  Period # 4 "}));
+}
+
 TEST(PrintScheduleNew, EveryFourWeeksUsesPeriodsOfTwelve) {
     const PrintedSchedule printed(ComputeLoan(Entry("3000", "26", "130", "Every four weeks")));
     ASSERT_EQ(printed.pages(), 2);
