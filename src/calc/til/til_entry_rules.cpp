@@ -292,9 +292,9 @@ void TilEntryRules::SetFrequency(std::string_view listText) {
 }
 
 // The list's Click (fromClick) and LostFocus. A regular frequency puts its default days into the
-// days field when it differs from the stored one, then sets the period constants. The days the
-// record holds always agree with the days the field shows, so that a calculation never runs on a
-// first period other than the one on the screen.
+// days field when it differs from the stored one, then sets the period constants; a Click also
+// sets FirstPerDays to the default days, even where the field keeps a typed text. The record
+// takes the field's days again whenever the field is left, and Calculate leaves it first.
 void TilEntryRules::applyFrequencyChoice(bool fromClick) {
     std::string& days = texts_.TextNumDaysInFirstPeriod;
     if (loan_.frequency.empty()) {
@@ -320,11 +320,8 @@ void TilEntryRules::applyFrequencyChoice(bool fromClick) {
         days = FormatText(chosen->defaultDays, "@@@@");
     }
     ApplyFrequency(loan_, *chosen);
-    const double shownDays = LeadingNumber(days);
-    if (reset || (fromClick && (shownDays < 1 || shownDays > 999))) {
+    if (fromClick) {
         loan_.FirstPerDays = daysOf(chosen->defaultDays);
-    } else if (fromClick) {
-        loan_.FirstPerDays = daysOf(days);
     }
 }
 
@@ -345,8 +342,7 @@ void TilEntryRules::NewCase() {
     loan_.IrregPmt = 0;
     loan_.IrregFinalPayment = 0;
     loan_.LessThanZeroProblem = kFalse;
-    // 0 for the emptied days field; the default days when the list's choice put them back.
-    loan_.FirstPerDays = daysOf(texts_.TextNumDaysInFirstPeriod);
+    loan_.FirstPerDays = 0;
 }
 
 void TilEntryRules::disableIrregularFields() {

@@ -122,7 +122,8 @@ public:
     // The program chooses `listText` in the list; its Click runs when the choice changes.
     void SetFrequency(std::string_view listText);
 
-    // A new case: empties the entry texts, chooses "Monthly" and zeroes the record's entries.
+    // A new case: empties the entry texts, chooses "Monthly" and zeroes the record's entries,
+    // FirstPerDays included (also when the list's choice put 30 days back into the days field).
     // PV6Loan and the period constants keep their values until the fields are left again.
     void NewCase();
 

@@ -392,27 +392,46 @@ TEST_F(EntryRules, ChoosingWeeklyAfterMonthlyResetsDaysAndConstants) {
     EXPECT_EQ(loan.ratedivisor, 1300);
 }
 
-TEST_F(EntryRules, ChoosingTheStoredFrequencyAgainKeepsTheTypedDays) {
+// A Click sets the default days into the record even where the field keeps a typed text; leaving
+// the days field (as Calculate does first) takes the field's days again.
+TEST_F(EntryRules, ChoosingTheStoredFrequencyAgainKeepsTheTypedDaysText) {
     rules.LostFocus(EntryControl::Frequency);
     type(EntryControl::DaysInFirstPeriod, "45");
     choose("Actual Days");
+    EXPECT_EQ(loan.FirstPerDays, 45) << "Actual Days changes nothing";
     choose("Monthly");
     EXPECT_EQ(texts.TextNumDaysInFirstPeriod, "  45");
-    // The record keeps the days the screen shows, so a calculation uses them.
+    EXPECT_EQ(loan.FirstPerDays, 30);
+
+    rules.LostFocus(EntryControl::DaysInFirstPeriod);
     EXPECT_EQ(loan.FirstPerDays, 45);
+    EXPECT_EQ(texts.TextNumDaysInFirstPeriod, "  45");
 }
 
-TEST_F(EntryRules, FirstLeavingOfTheListPutsTheDefaultDaysBack) {
+// Leaving the list never sets FirstPerDays, not even when it puts the default days back.
+TEST_F(EntryRules, FirstLeavingOfTheListPutsTheDefaultDaysTextBack) {
     type(EntryControl::DaysInFirstPeriod, "45");
     rules.LostFocus(EntryControl::Frequency);
     EXPECT_EQ(loan.frequency, "Monthly");
     EXPECT_EQ(texts.TextNumDaysInFirstPeriod, "  30");
+    EXPECT_EQ(loan.FirstPerDays, 45);
+    rules.LostFocus(EntryControl::DaysInFirstPeriod);
     EXPECT_EQ(loan.FirstPerDays, 30);
 
     type(EntryControl::DaysInFirstPeriod, "45");
     rules.LostFocus(EntryControl::Frequency);
     EXPECT_EQ(texts.TextNumDaysInFirstPeriod, "  45");
     EXPECT_EQ(loan.FirstPerDays, 45);
+}
+
+TEST_F(EntryRules, AClickSetsTheDefaultDaysOverARefusedDaysText) {
+    rules.LostFocus(EntryControl::Frequency);
+    type(EntryControl::DaysInFirstPeriod, "45");
+    type(EntryControl::DaysInFirstPeriod, "1000");
+    choose("Actual Days");
+    choose("Monthly");
+    EXPECT_EQ(texts.TextNumDaysInFirstPeriod, "1000");
+    EXPECT_EQ(loan.FirstPerDays, 30);
 }
 
 TEST_F(EntryRules, LeavingTheListOnActualDaysMakesASinglePayment) {
@@ -443,7 +462,7 @@ TEST_F(EntryRules, NewCaseClearsEntriesAndPutsThirtyDaysBackAfterAnotherFrequenc
     EXPECT_EQ(texts.TextIrregFinalPayment, "");
     EXPECT_EQ(texts.FrequencyofPay, "Monthly");
     EXPECT_EQ(texts.TextNumDaysInFirstPeriod, "  30");
-    EXPECT_EQ(loan.FirstPerDays, 30);
+    EXPECT_EQ(loan.FirstPerDays, 0) << "zeroed after the list's choice";
     EXPECT_EQ(loan.NumMonths, 0);
     EXPECT_EQ(loan.PV6PerPmt, 0);
     EXPECT_EQ(loan.IrregPmt, 0);
