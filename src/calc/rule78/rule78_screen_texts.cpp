@@ -40,9 +40,11 @@ std::string HelpTopicText(int HelpNum) {
 const char* const kRoundingHelpTitle = "Rounding to Determine Earned Months";
 
 const char* const kRoundingHelpText =
-    "\"Always round up\" rounds the number of \"earned\" months up to the next whole number "
-    "whenever the pay-off month is not a full month, even when it is short by only one day.  "
-    "This reduces the refund." PARAGRAPH "Rounding up has historically been the custom." PARAGRAPH
+    "\"Always round up\" rounds the number of \"earned\" months up whenever the pay-off month "
+    "is not a full month, even when only one day of it has passed: one month is added before the "
+    "months are rounded as \"Round up if >= .5\" rounds them, so 5.2 months count as 6 and 5.7 "
+    "months as 7.  This reduces the refund." PARAGRAPH
+    "Rounding up has historically been the custom." PARAGRAPH
     "Lending customs were set by lenders, however.  Rounding up only when the fractional pay-off "
     "month is 1/2 or more (\"Round up if >= .5\") is fairer to the borrower." PARAGRAPH
     "Exception:  When the pay-off date is less than a month after the date on which the charges "
