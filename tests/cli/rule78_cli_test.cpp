@@ -79,6 +79,35 @@ TEST(Rule78Cli, AmountsAsTheBoxesReadThemAndTodayForYearlessDates) {
     EXPECT_NE(run.out.find(R"("amount_value": 1234.57)"), std::string::npos) << run.out;
 }
 
+// A refund period of no months, and of -1 month when always rounding up: the counts keep their
+// sign, the numerator and the fraction are 0, and every refund shows .00.
+TEST(Rule78Cli, NoMonthsLeftToRefund) {
+    for (const char* rounding : {"half-up", "always-up"}) {
+        const CliRun run = RunCli({"rule78", "--finance-charge", "1200", "--other-charge-1", ".5",
+                                   "--begin", "1/1/2000", "--refund", "12/20/2000", "--end",
+                                   "1/1/2001", "--rounding", rounding, "--json"});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const bool alwaysUp = std::string(rounding) == "always-up";
+        const char* expected[] = {
+            alwaysUp ? R"("earned_months": 13,)" : R"("earned_months": 12,)",
+            alwaysUp ? R"("refund_months": -1,)" : R"("refund_months": 0,)",
+            alwaysUp ? R"("Refund\r\ndue for\r\n-1 months")" : R"("Refund\r\ndue for\r\n0 months")",
+            R"("numerator": 0,)",
+            R"("denominator": 78,)",
+            R"("fraction": 0,)",
+            R"("fraction_text": ".",)",
+            R"("earned": "1,200.00",)",
+            R"("earned": ".50",)",
+            R"("refund": ".00",)",
+            R"("refund_value": 0)",
+        };
+        for (const char* piece : expected) {
+            EXPECT_NE(run.out.find(piece), std::string::npos) << rounding << ": " << piece << "\n"
+                                                              << run.out;
+        }
+    }
+}
+
 TEST(Rule78Cli, RefusalsExitWithTwo) {
     struct Case {
         std::vector<std::string> arguments;

@@ -33,6 +33,13 @@ TEST(ParseDateEntry, ThePromisedForms) {
         {"Nov 16 03", D(11, 16, 2003), YearForm::OneOrTwoDigits},
         {"11 16 03", D(11, 16, 2003), YearForm::OneOrTwoDigits},
         {"11 16 3", D(11, 16, 2003), YearForm::OneOrTwoDigits},
+        // The second line of examples in the "Dates" message: a one-digit day.
+        {"December 6, 1999", D(12, 6, 1999), YearForm::FourDigits},
+        {"Dec 6 1999", D(12, 6, 1999), YearForm::FourDigits},
+        {"12 6 99", D(12, 6, 1999), YearForm::OneOrTwoDigits},
+        {"12/6/99", D(12, 6, 1999), YearForm::OneOrTwoDigits},
+        {"12-6-99", D(12, 6, 1999), YearForm::OneOrTwoDigits},
+        {"12 6", D(12, 6, 2002), YearForm::NotTyped},
     };
     for (const ReadCase& c : cases) {
         const std::optional<DateEntry> entry = ParseDateEntry(c.typed, kToday2002);
