@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,52 @@ TEST(PrintScheduleNew, AYearOfPaymentsEveryTwoWeeksFitsTheFirstSheet) {
     EXPECT_FLOAT_EQ(continued[0].y, 2 * kLine);
     EXPECT_EQ(BlockHeadings(longer.page(3)),
               (std::vector<std::string>{"  Period # 3 ", "  Period # 4 "}));
+}
+
+TEST(PrintScheduleNew, SchedulesWithoutCaseLinesNeedNoContinuationSheet) {
+    // Every page holds exactly the blocks counted for it (two on the first, three after) on
+    // letter paper: monthly loans at every first-page shift of line 18, weekly and every-two-
+    // weeks loans up to a shift of 25 twips (line 18 at 700, or at the usual 600).
+    struct Sweep {
+        const char* frequency;
+        double ratePerPeriod;
+        int perBlock;
+        std::vector<int> payments;
+        std::vector<const char*> line18;
+    };
+    const Sweep sweeps[] = {
+        {"Monthly",
+         0.01,
+         12,
+         {12, 13, 24, 25, 36, 60, 61, 360},
+         {"0", "150", "300", "450", "600", "700", "800", "900"}},
+        {"Weekly", 0.002, 13, {13, 14, 26, 27, 52, 78, 79}, {"150", "600", "700"}},
+        {"Every two weeks", 0.004, 13, {26, 27, 52, 104}, {"150", "600", "700"}},
+    };
+    for (const Sweep& sweep : sweeps) {
+        for (const int n : sweep.payments) {
+            // The level payment of 10,000 at the sweep's rate, up to the next cent.
+            const double payment = std::ceil(10000 * sweep.ratePerPeriod /
+                                             (1 - std::pow(1 + sweep.ratePerPeriod, -n)) * 100) /
+                                   100;
+            const til::TilLoan loan = ComputeLoan(
+                Entry("10000", std::to_string(n), std::to_string(payment), sweep.frequency));
+            const int blocks = (n + sweep.perBlock - 1) / sweep.perBlock;
+            const int pages = blocks <= 2 ? 1 : 1 + (blocks - 2 + 2) / 3;
+            for (const char* line18 : sweep.line18) {
+                ReportFixture settings;
+                settings.context.settingsLine18 = line18;
+                const PrintedSchedule printed(loan, settings);
+                EXPECT_EQ(printed.pages(), pages)
+                    << sweep.frequency << ", " << n << " payments, line 18 " << line18;
+                const auto last = printed.page(printed.pages());
+                const bool monthly = std::string(sweep.frequency) == "Monthly";
+                EXPECT_TRUE(FindText(last, monthly ? "        Totals for all years: "
+                                                   : "        Totals for all periods:"))
+                    << sweep.frequency << ", " << n << " payments, line 18 " << line18;
+            }
+        }
+    }
 }
 
 TEST(PrintScheduleNew, EveryFourWeeksUsesPeriodsOfTwelve) {
