@@ -147,7 +147,14 @@ EntryFocus TilEntryRules::GotFocus(EntryControl field) {
         loan_.BeenToIrregFinal = kTrue;
     }
     std::string& text = texts_.textOf(field);
-    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    std::string trimmed = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (field == EntryControl::NumPayments) {
+        // A changed text runs the field's Change rule: a "1" shown under another frequency
+        // chooses "Actual Days" as soon as the field is entered.
+        setNumPaymentsText(std::move(trimmed));
+    } else {
+        text = std::move(trimmed);
+    }
     const int length = static_cast<int>(text.size());
     const int selection = facts.selectCount > 0 ? std::min(facts.selectCount, length) : length;
     return {selection, facts.helpTopic};

@@ -280,6 +280,25 @@ TEST_F(EntryRules, OnePaymentChoosesActualDaysWhileTypingAndMoreGoesBackToMonthl
     EXPECT_TRUE(texts.irregularEnabled);
 }
 
+// Entering the field drops the leading blanks of "   1", a change of its text like any other.
+TEST_F(EntryRules, EnteringOnePaymentUnderAnotherFrequencyChoosesActualDays) {
+    type(EntryControl::MostCommonPayment, "1100");
+    type(EntryControl::NumPayments, "1");
+    choose("Weekly");
+    ASSERT_EQ(texts.TextNumPayments, "   1");
+
+    const EntryFocus focus = rules.GotFocus(EntryControl::NumPayments);
+    EXPECT_EQ(texts.TextNumPayments, "1");
+    EXPECT_EQ(focus.selectionLength, 1);
+    EXPECT_EQ(texts.FrequencyofPay, "Actual Days");
+    EXPECT_FALSE(texts.irregularEnabled);
+
+    type(EntryControl::NumPayments, "12");
+    EXPECT_EQ(texts.FrequencyofPay, "Monthly");
+    rules.GotFocus(EntryControl::NumPayments);
+    EXPECT_EQ(texts.FrequencyofPay, "Monthly") << "12 payments keep the frequency";
+}
+
 TEST_F(EntryRules, EmptyDaysTakeTheFrequencysDefault) {
     choose("Every two weeks");
     type(EntryControl::DaysInFirstPeriod, "");
