@@ -11,6 +11,8 @@
 
 #include <QAction>
 
+#include <cmath>
+
 namespace ravelle::shell {
 
 namespace {
@@ -90,7 +92,14 @@ void FrmWelcome::MenuFont_Click(int index) {
     settings().WriteSettingsFile();
 }
 
-void FrmWelcome::CheckFontItem(int index) {
+void FrmWelcome::CheckFontItem(double value) {
+    // An item number is a 16-bit integer: a value rounded outside its range overflows before
+    // any item is looked for.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -32768 && rounded <= 32767)) {
+        throw failure::overflow();
+    }
+    const int index = static_cast<int>(rounded);
     if (MenuFont_.count(index) == 0) {
         throw Failure(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
     }

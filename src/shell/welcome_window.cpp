@@ -22,7 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include <cmath>
+#include <algorithm>
 
 namespace ravelle::shell {
 
@@ -153,7 +153,7 @@ bool FrmWelcome::Form_Load() {
         setEnabled(true);
 
         // 10. The check mark of the print font.
-        CheckFontItem(static_cast<int>(std::nearbyint(LeadingNumber(settings().value(12)))));
+        CheckFontItem(LeadingNumber(settings().value(12)));
 
         // 11. Show the labels.
         for (int index : {4, 5, 6, 7}) {

@@ -100,7 +100,9 @@ private:
     bool AskAboutSecondCopy();
     void SetMenuBackColor(std::int32_t colour);
     void ColourLabels();
-    void CheckFontItem(int index);
+    // Checks the print-font item whose index is `value` rounded to a whole number, halves to
+    // even; throws Failure 6 for a value beyond a 16-bit integer, 340 for an index with no item.
+    void CheckFontItem(double value);
     void ShowAboutBoxFromMenu();
     void ShowDatesMessage();
     void ShowRelatedProgramMessage();

@@ -168,6 +168,12 @@ void WelcomeStartupTest::startupFailures_data() {
     QTest::newRow("line 12 not a font item: notice 19")
         << "bad line 12" << 2 << false << std::string("Sorry, but ...") << 16
         << std::string("for for assistance.\r\n\r\nControl array element '5' doesn't exist  #340");
+    QTest::newRow("line 12 beyond a 16-bit item number: notice 19")
+        << "line 12 40000" << 2 << false << std::string("Sorry, but ...") << 16
+        << std::string("for for assistance.\r\n\r\nOverflow  #6");
+    QTest::newRow("line 12 far beyond any whole number type: notice 19")
+        << "line 12 99999999999" << 2 << false << std::string("Sorry, but ...") << 16
+        << std::string("for for assistance.\r\n\r\nOverflow  #6");
     QTest::newRow("no current printer: procedure box alone")
         << "no printer" << 1 << false << std::string() << 16
         << std::string("An error has occured in Proceedure #5\rPrinter error");
@@ -204,6 +210,8 @@ void WelcomeStartupTest::startupFailures() {
         rig.setSettingsLine(3, "16777216");
     } else if (damage == "bad line 12") {
         rig.setSettingsLine(12, "5");
+    } else if (damage.startsWith("line 12 ")) {
+        rig.setSettingsLine(12, damage.mid(8).toStdString());
     } else if (damage == "no printer") {
         rig.printers = ravelle::shell::testing::FakePrinters(std::vector<std::string>{});
     }
