@@ -89,7 +89,45 @@ std::size_t PastLineEnd(std::string_view text, std::size_t at) {
     return at + 1;
 }
 
+// Writes `contents` over the existing `file` from its start and cuts it to their length, keeping
+// the file's directory entry, owner and permissions. Should that fail, the old contents are
+// written back as far as the disk allows, and the failure is thrown.
+void RewriteInPlace(const fs::path& file, const std::string& contents) {
+    const std::string old = ReadWholeFile(file);
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        throw FailureFromErrno(errno);
+    }
+    try {
+        WriteAll(fd.get(), contents);
+        if (::ftruncate(fd.get(), static_cast<off_t>(contents.size())) != 0 ||
+            ::fsync(fd.get()) != 0) {
+            throw FailureFromErrno(errno);
+        }
+    } catch (...) {
+        // The old contents fit where they stood, so putting them back needs no new space.
+        if (::lseek(fd.get(), 0, SEEK_SET) == 0) {
+            try {
+                WriteAll(fd.get(), old);
+            } catch (const Failure&) {
+                // The first failure is the one reported.
+            }
+            if (::ftruncate(fd.get(), static_cast<off_t>(old.size())) == 0) {
+                ::fsync(fd.get());
+            }
+        }
+        throw;
+    }
+    fd.close();
+}
+
 } // namespace
+
+fs::path ReplacementNameFor(const fs::path& file) {
+    fs::path temporary = file;
+    temporary += ".new-" + std::to_string(::getpid());
+    return temporary;
+}
 
 std::string ReadWholeFile(const fs::path& file) {
     std::error_code error;
@@ -205,15 +243,25 @@ void ReplaceFile(const fs::path& file, const std::string& contents,
     struct stat status {};
     const bool existed = ::stat(target.c_str(), &status) == 0;
 
-    fs::path temporary = target;
-    temporary += ".new-" + std::to_string(::getpid());
+    const fs::path temporary = ReplacementNameFor(target);
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (fd.get() < 0) {
-        throw FailureFromErrno(errno);
+        if (!existed) {
+            throw FailureFromErrno(errno);
+        }
+        if (beforeReplace) {
+            beforeReplace();
+        }
+        RewriteInPlace(target, contents);
+        return;
     }
     try {
         if (existed) {
             ::fchmod(fd.get(), status.st_mode & 07777);
+            // Another user's file stays theirs when the administrator saves it, so that its owner
+            // can still save it afterwards. Anyone else may only keep their own ownership; a
+            // refusal leaves the new file this user's, which is all that user could give it.
+            [[maybe_unused]] const int owned = ::fchown(fd.get(), status.st_uid, status.st_gid);
         }
         WriteAll(fd.get(), contents);
         if (::fsync(fd.get()) != 0) {

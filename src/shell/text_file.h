@@ -33,13 +33,22 @@ std::vector<std::string> ReadLines(const std::string& text, int count);
 void CheckNotReadOnly(const std::filesystem::path& file);
 
 // Replaces a file's contents so that a crash, a kill or a full disk at any moment leaves either
-// the old file whole or the new one whole: the contents go to a new file in the same directory,
-// are flushed to the disk, and that file is then renamed over `file` (keeping the old file's
-// permissions). A read-only `file` is refused (70). `beforeReplace`, when given, runs after the
-// new file is written in full and before the rename; tests inject faults there. On any failure
-// the temporary file is removed and `file` is left as it was.
+// the old file whole or the new one whole: the contents go to a new file in the same directory
+// (ReplacementNameFor), are flushed to the disk, and that file is then renamed over `file`
+// (keeping the old file's permissions and, as far as the system allows, its owner). A read-only
+// `file` is refused (70). `beforeReplace`, when given, runs after the new file is written in full
+// and before the rename; tests inject faults there. On any failure the temporary file is removed
+// and `file` is left as it was.
+//
+// When no new file can be made beside an existing `file` (a directory that takes no new files,
+// while the file itself may be written), the contents are written over the file in place instead,
+// as any program would save it: `beforeReplace` runs first, and should the writing fail, the old
+// contents are put back as far as the disk allows before the failure is thrown.
 void ReplaceFile(const std::filesystem::path& file, const std::string& contents,
                  const std::function<void()>& beforeReplace = {});
+
+// The temporary file ReplaceFile writes beside `file` before renaming it.
+std::filesystem::path ReplacementNameFor(const std::filesystem::path& file);
 
 // Creates or empties `file` and writes `contents` (for files whose loss costs nothing, such as the
 // start-up probe). A read-only `file` is refused (70).

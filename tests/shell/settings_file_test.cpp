@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ravelle::shell {
 namespace {
@@ -142,6 +143,39 @@ TEST_F(SettingsFileTest, ReplacementKeepsTheFilesPermissions) {
     struct stat status {};
     ASSERT_EQ(::stat("quenres.res", &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST_F(SettingsFileTest, WithNoRoomForANewFileBesideItTheFileIsWrittenInPlace) {
+    // The directory takes no new file (here a directory stands where the new file would go, as a
+    // directory that only lets the file itself be written would refuse it).
+    WriteBytes("quenres.res", NumberedLines(33));
+    std::filesystem::create_directory(ReplacementNameFor("quenres.res"));
+    SettingsValues values = file_.readFields();
+    values[11] = "1";
+    file_.write(values);
+    std::string expected = NumberedLines(30);
+    expected.replace(expected.find("v12\r\n"), 5, "1\r\n");
+    EXPECT_EQ(ReadBytes("quenres.res"), expected);
+
+    // A fault before the writing leaves the file as it was.
+    values[11] = "0";
+    file_.setBeforeReplace([] { throw failure::diskFull(); });
+    EXPECT_EQ(FailureNumberOf([&] { file_.write(values); }), 61);
+    EXPECT_EQ(ReadBytes("quenres.res"), expected);
+    EXPECT_TRUE(std::filesystem::is_directory(ReplacementNameFor("quenres.res")));
+}
+
+TEST_F(SettingsFileTest, ReplacementKeepsAnotherUsersFileTheirs) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the administrator can save another user's file";
+    }
+    WriteBytes("quenres.res", NumberedLines(30));
+    ASSERT_EQ(::chown("quenres.res", 4242, 4343), 0);
+    file_.write(file_.readFields());
+    struct stat status {};
+    ASSERT_EQ(::stat("quenres.res", &status), 0);
+    EXPECT_EQ(status.st_uid, 4242u);
+    EXPECT_EQ(status.st_gid, 4343u);
 }
 
 TEST(ShippedSettingsFile, HoldsTheInstalledValues) {
