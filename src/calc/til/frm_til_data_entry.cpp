@@ -8,40 +8,24 @@
 #include "calc/til/til_screen_texts.h"
 #include "common/number_reading.h"
 #include "reports/print_run_state.h"
-#include "shell/about_box.h"
 #include "shell/message_box.h"
 #include "shell/message_window.h"
-#include "shell/notices.h"
-#include "shell/program_end.h"
 #include "shell/settings.h"
 #include "shell/toolkit.h"
 #include "shell/widget_properties.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 
 #include <array>
 
 namespace ravelle::til {
 namespace {
 
-constexpr int kBackColorLine = 3;
-constexpr int kLabelColorLine = 4;
-
 // The values the Options items write, by item 1 to 4.
 constexpr std::array<const char*, 4> kPerseveranceValues = {"2", "4", "8", "16"};
 constexpr std::array<const char*, 4> kSpeedValues = {"1", "2", "4", "8"};
-
-// Focus changes that are no leaving or entering of a field: the menus opening and closing.
-bool isMenuFocusChange(const QFocusEvent* event) {
-    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
-}
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -50,19 +34,12 @@ QString qText(const std::string& text) {
 } // namespace
 
 FrmTILDataEntryNEW::FrmTILDataEntryNEW(TilScreenContext context, QWidget* parent)
-    : QMainWindow(parent), context_(context),
+    : shell::ScreenWindow(QStringLiteral("FrmTILDataEntryNEW"), kTilScreenCaption, parent),
+      context_(context),
       host_(*this, controls_, context.settings, [this](FocusTarget target) { moveFocus(target); }) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("FrmTILDataEntryNEW"));
-    setWindowTitle(
-        QString::fromUtf8(kTilScreenCaption.data(), qsizetype(kTilScreenCaption.size())));
     setWindowIcon(TilScreenIcon());
-
-    auto* surface = new QWidget(this);
-    surface->setObjectName(QStringLiteral("FrmTILDataEntryNEWSurface"));
-    setCentralWidget(surface);
-    shell::SetBackColor(surface, kTilScreenDesignBackColor);
-    controls_ = BuildTilScreenControls(surface);
+    shell::SetBackColor(surface(), kTilScreenDesignBackColor);
+    controls_ = BuildTilScreenControls(surface());
     menus_ = BuildTilScreenMenus(this);
     shell::SetTag(controls_.TextAmountFinanced, QStringLiteral("1"));
     connectControls();
@@ -72,9 +49,7 @@ FrmTILDataEntryNEW::FrmTILDataEntryNEW(TilScreenContext context, QWidget* parent
 FrmTILDataEntryNEW::~FrmTILDataEntryNEW() = default;
 
 void FrmTILDataEntryNEW::connectControls() {
-    for (QWidget* child : centralWidget()->findChildren<QWidget*>()) {
-        child->installEventFilter(this);
-    }
+    watchControls();
     connect(controls_.btnCalculate, &QPushButton::clicked, this, [this] { PressCalculate(); });
     connect(controls_.btnNewCalculation, &QPushButton::clicked, this,
             [this] { btnNewCalculation_Click(); });
@@ -114,61 +89,26 @@ void FrmTILDataEntryNEW::connectControls() {
         connect(menus_.speed[k], &QAction::triggered, this,
                 [this, k] { factorItemClicked(11, k); });
     }
-
-    // The screen is activated when it becomes the active window coming from another window of
-    // the program (the main menu, the message window, a print dialog), not from a message box.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == nullptr || now->window() != this || old == nullptr || old->window() == this ||
-            qobject_cast<QMessageBox*>(old->window()) != nullptr) {
-            return;
-        }
-        Form_Activate();
-    });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Load, activation, unload
 
 void FrmTILDataEntryNEW::Form_Load() {
-    try {
-        if (context_.mainMenu != nullptr) {
-            shell::SetGeometryTwips(this, shell::LeftTwips(context_.mainMenu),
-                                    shell::TopTwips(context_.mainMenu), kTilScreenWidth,
-                                    kTilScreenHeight);
-        } else {
-            shell::SetGeometryTwips(this, 0, 0, kTilScreenWidth, kTilScreenHeight);
-        }
-        shell::SetBackColor(centralWidget(), context_.settings.colour(kBackColorLine));
-        const std::int32_t labelColor = context_.settings.colour(kLabelColorLine);
-        for (QLabel* label : controls_.Label1) {
-            shell::SetForeColor(label, labelColor);
-        }
+    runLoad(kLoadFailureText, [this] {
+        placeAndColour(context_.mainMenu, kTilScreenWidth, kTilScreenHeight, context_.settings,
+                       controls_.Label1);
         readEntryTexts();
         rules_.Load();
         showEntryTexts();
         checkFactorItems(10);
         checkFactorItems(11);
-    } catch (const std::exception& caught) {
-        shell::ShowMessageBox(kLoadFailureText);
-        shell::ShowNotice(19, shell::FailureOf(caught));
-        shell::EndProgramAtOnce();
-    }
-}
-
-void FrmTILDataEntryNEW::ShowFromMainMenu() {
-    show();
-    raise();
-    activateWindow();
-    Form_Activate();
+    });
 }
 
 void FrmTILDataEntryNEW::Form_Activate() {
-    shell::UnloadAboutBox();
+    activateWindowBasics();
     loan_.StopCalc1 = kFalse;
-    shell::SetMousePointer(this, shell::pointer::kIBeam);
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    }
     controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
 }
 
@@ -190,96 +130,36 @@ void FrmTILDataEntryNEW::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Keys and focus
 
-bool FrmTILDataEntryNEW::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr) {
-        return QMainWindow::eventFilter(watched, event);
-    }
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        // A key typed right after a focus move finds the field already entered (selected).
-        if (!focusHandlerRunning_ && !pendingFocusHandlers_.empty()) {
-            runPendingFocusHandlers();
-            if (QApplication::focusWidget() != widget) {
-                return true; // a refused field took the focus back: the key is not for it
-            }
-        }
-        if (Form_KeyDown(widget, static_cast<QKeyEvent*>(event))) {
-            return true;
-        }
-        break;
-    case QEvent::FocusIn:
-        focusEntered(widget, static_cast<QFocusEvent*>(event));
-        break;
-    case QEvent::FocusOut:
-        focusLeft(widget, static_cast<QFocusEvent*>(event));
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // The screen sees keys before its controls. Returns true when the key is swallowed.
 bool FrmTILDataEntryNEW::Form_KeyDown(QWidget* control, QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_F1) {
-        shell::SendKeys("%(H)");
+    if (screenKeys(control, event)) {
         return true;
     }
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (shell::IsTextBox(control)) {
-        if (enter || key == Qt::Key_Down) {
-            shell::SendKeys("{TAB}");
-        } else if (key == Qt::Key_Up && shell::Tag(control) != QLatin1String("1")) {
-            shell::SendKeys("+{TAB}");
-        }
-    }
     // The controls' own key-down rules.
+    const int key = event->key();
     if (control == controls_.TextAmountFinanced && key == Qt::Key_Up) {
         controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (control == controls_.FrequencyofPay && enter) {
+    if (control == controls_.FrequencyofPay && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         controls_.TextNumDaysInFirstPeriod->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return false;
 }
 
-// A field is entered when it gets the focus, except when the window merely becomes active again
-// with the focus where it was (after a message box or another window).
-void FrmTILDataEntryNEW::focusEntered(QWidget* widget, const QFocusEvent* event) {
-    EntryControl control{};
-    if (!isEntryControl(widget, control) || isMenuFocusChange(event)) {
-        return;
+void FrmTILDataEntryNEW::controlEntered(QWidget* control) {
+    EntryControl field{};
+    if (isEntryControl(control, field)) {
+        queueFocusHandler([this, field] { gotFocus(field); });
     }
-    if (event->reason() == Qt::ActiveWindowFocusReason) {
-        if (widget == enteredControl_) {
-            return;
-        }
-        // The focus was moved while the window was not active: the field it left is left now.
-        EntryControl left{};
-        if (enteredControl_ != nullptr && isEntryControl(enteredControl_, left)) {
-            queueFocusHandler([this, left] { lostFocus(left); });
-        }
-    }
-    enteredControl_ = widget;
-    queueFocusHandler([this, control] { gotFocus(control); });
 }
 
-// A field is left when the focus moves to another control or to the window, not when the window
-// stops being the active one.
-void FrmTILDataEntryNEW::focusLeft(QWidget* widget, const QFocusEvent* event) {
-    EntryControl control{};
-    if (!isEntryControl(widget, control) || isMenuFocusChange(event) ||
-        event->reason() == Qt::ActiveWindowFocusReason) {
-        return;
+void FrmTILDataEntryNEW::controlLeft(QWidget* control) {
+    EntryControl field{};
+    if (isEntryControl(control, field)) {
+        queueFocusHandler([this, field] { lostFocus(field); });
     }
-    if (enteredControl_ == widget) {
-        enteredControl_ = nullptr;
-    }
-    queueFocusHandler([this, control] { lostFocus(control); });
 }
 
 QWidget* FrmTILDataEntryNEW::controlOf(EntryControl control) const {
@@ -372,41 +252,12 @@ void FrmTILDataEntryNEW::lostFocus(EntryControl control) {
     }
 }
 
-void FrmTILDataEntryNEW::queueFocusHandler(std::function<void()> handler) {
-    pendingFocusHandlers_.push_back(std::move(handler));
-    if (!drainScheduled_) {
-        drainScheduled_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                drainScheduled_ = false;
-                if (!focusHandlerRunning_) {
-                    runPendingFocusHandlers();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void FrmTILDataEntryNEW::runPendingFocusHandlers() {
-    const bool outer = !focusHandlerRunning_;
-    focusHandlerRunning_ = true;
-    while (!pendingFocusHandlers_.empty()) {
-        std::function<void()> handler = std::move(pendingFocusHandlers_.front());
-        pendingFocusHandlers_.pop_front();
-        handler();
-    }
-    if (outer) {
-        focusHandlerRunning_ = false;
-    }
-}
-
 // The engine's focus moves. Giving the focus to the window takes it from the field that has it,
 // and that field's leaving rules run before the calculation goes on.
 void FrmTILDataEntryNEW::moveFocus(FocusTarget target) {
     switch (target) {
     case FocusTarget::Window:
-        centralWidget()->setFocus(Qt::OtherFocusReason);
+        surface()->setFocus(Qt::OtherFocusReason);
         runPendingFocusHandlers();
         return;
     case FocusTarget::TextAmountFinanced:
@@ -476,12 +327,7 @@ void FrmTILDataEntryNEW::btnNewCalculation_Click() {
 }
 
 void FrmTILDataEntryNEW::BackToMenu_Click() {
-    if (context_.mainMenu == nullptr) {
-        return;
-    }
-    context_.mainMenu->show();
-    context_.mainMenu->raise();
-    context_.mainMenu->activateWindow();
+    bringMainMenuToFront(context_.mainMenu);
 }
 
 void FrmTILDataEntryNEW::Command3_Click() {
@@ -513,8 +359,7 @@ void FrmTILDataEntryNEW::checkFactorItems(int settingsLine) {
 }
 
 void FrmTILDataEntryNEW::HelpNote(int HelpNum) {
-    controls_.HelpBox->clear();
-    controls_.HelpBox->setPlainText(shell::DisplayText(HelpTopicText(HelpNum)));
+    showHelpText(controls_.HelpBox, HelpTopicText(HelpNum));
 }
 
 } // namespace ravelle::til

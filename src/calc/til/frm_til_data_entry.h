@@ -8,13 +8,7 @@
 #include "calc/til/til_loan.h"
 #include "calc/til/til_screen_host.h"
 #include "calc/til/til_screen_widgets.h"
-
-#include <QFocusEvent>
-#include <QMainWindow>
-#include <QPointer>
-
-#include <deque>
-#include <functional>
+#include "shell/screen_window.h"
 
 namespace ravelle::reports {
 struct PrintRunState;
@@ -34,7 +28,7 @@ struct TilScreenContext {
     reports::PrintRunState* printRun = nullptr;
 };
 
-class FrmTILDataEntryNEW : public QMainWindow {
+class FrmTILDataEntryNEW : public shell::ScreenWindow {
     Q_OBJECT
 public:
     // Loads the screen: builds its controls, places it over the main menu and runs its load
@@ -54,9 +48,6 @@ public:
     void PressCalculate();
     bool calculationRunning() const { return calculating_; }
 
-    // Shows the screen (loaded or not yet shown) in front and runs its activation.
-    void ShowFromMainMenu();
-
     // Shows help topic HelpNum (1 to 7) in HelpBox; any other number leaves it empty.
     void HelpNote(int HelpNum);
 
@@ -71,13 +62,14 @@ signals:
     void printScheduleRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void Form_Activate() override;
+    bool Form_KeyDown(QWidget* control, QKeyEvent* event) override;
+    void controlEntered(QWidget* control) override;
+    void controlLeft(QWidget* control) override;
 
 private:
     void Form_Load();
-    void Form_Activate();
-    bool Form_KeyDown(QWidget* control, QKeyEvent* event);
     void connectControls();
     void btnNewCalculation_Click();
     void BackToMenu_Click();
@@ -92,16 +84,9 @@ private:
     bool isEntryControl(QObject* object, EntryControl& control) const;
     void readEntryTexts();
     void showEntryTexts();
-    void focusEntered(QWidget* widget, const QFocusEvent* event);
-    void focusLeft(QWidget* widget, const QFocusEvent* event);
     void gotFocus(EntryControl control);
     void lostFocus(EntryControl control);
     void moveFocus(FocusTarget target);
-
-    // Focus events run their rules after the focus has moved, in the order they happened, as
-    // queued handlers; a key press, a pump or a focus move of the engine runs the pending ones.
-    void queueFocusHandler(std::function<void()> handler);
-    void runPendingFocusHandlers();
 
     TilScreenContext context_;
     TilLoan loan_;
@@ -111,10 +96,6 @@ private:
     TilScreenMenus menus_;
     TilScreenHost host_;
 
-    QPointer<QWidget> enteredControl_; // the entry control entered and not yet left
-    std::deque<std::function<void()>> pendingFocusHandlers_;
-    bool focusHandlerRunning_ = false;
-    bool drainScheduled_ = false;
     bool showingTexts_ = false;
     bool calculating_ = false;
     bool newCaseAfterCalculation_ = false;

@@ -1,10 +1,16 @@
 // The TIL screen's controls, places in twips.
 #include "calc/til/til_screen_layout.h"
 
+#include "calc/til/til_entry_rules.h"
+
 #include <array>
 
 namespace ravelle::til {
 namespace {
+
+using shell::Alignment;
+using shell::ControlKind;
+using shell::ControlLayout;
 
 constexpr std::int32_t kGrey = 0x00C0C0C0;
 constexpr std::int32_t kLightGreen = 0x0080FF80;
@@ -33,10 +39,11 @@ constexpr ControlLayout entryLabel(std::string_view name, std::string_view text,
             .alignment = Alignment::Right};
 }
 
-// An entry field: white, blue "Courier" 9.75 bold.
-constexpr ControlLayout entryBox(std::string_view name, ControlKind kind, int left, int top,
-                                 int width, int height, std::string_view toolTip = {}) {
-    return {.name = name,
+// An entry field: white, blue "Courier" 9.75 bold, with its key filter and typing limit.
+constexpr ControlLayout entryBox(EntryControl field, ControlKind kind, int left, int top, int width,
+                                 int height, std::string_view toolTip = {}) {
+    const EntryControlFacts& facts = kEntryControls[static_cast<std::size_t>(field)];
+    return {.name = facts.objectName,
             .kind = kind,
             .text = {},
             .left = left,
@@ -48,7 +55,9 @@ constexpr ControlLayout entryBox(std::string_view name, ControlKind kind, int le
             .foreColor = kBlue,
             .fontName = kCourier,
             .fontSize = 9.75,
-            .bold = true};
+            .bold = true,
+            .actionCode = facts.actionCode,
+            .maxLength = facts.maxLength};
 }
 
 constexpr ControlLayout button(std::string_view name, std::string_view text, int left, int top,
@@ -110,14 +119,14 @@ constexpr ControlLayout aprBox(std::string_view name, int top) {
 
 constexpr std::array kLayout{
     // The entry controls and their labels, in tab order.
-    entryBox("TextAmountFinanced", ControlKind::EntryBox, 6960, 240, 1935, 375),
-    entryBox("TextNumPayments", ControlKind::EntryBox, 8160, 720, 735, 375),
-    entryBox("TextMostCommonPayment", ControlKind::EntryBox, 6960, 1200, 1935, 375),
-    entryBox("FrequencyofPay", ControlKind::List, 6960, 1680, 1935, 1020),
-    entryBox("TextNumDaysInFirstPeriod", ControlKind::EntryBox, 8160, 2760, 735, 375,
+    entryBox(EntryControl::AmountFinanced, ControlKind::EntryBox, 6960, 240, 1935, 375),
+    entryBox(EntryControl::NumPayments, ControlKind::EntryBox, 8160, 720, 735, 375),
+    entryBox(EntryControl::MostCommonPayment, ControlKind::EntryBox, 6960, 1200, 1935, 375),
+    entryBox(EntryControl::Frequency, ControlKind::List, 6960, 1680, 1935, 1020),
+    entryBox(EntryControl::DaysInFirstPeriod, ControlKind::EntryBox, 8160, 2760, 735, 375,
              " Please refer to the Help Box to your left for advice in calculating this value "),
-    entryBox("TextIrregFirstPayment", ControlKind::EntryBox, 6960, 3240, 1935, 375),
-    entryBox("TextIrregFinalPayment", ControlKind::EntryBox, 6960, 3720, 1935, 375),
+    entryBox(EntryControl::IrregFirstPayment, ControlKind::EntryBox, 6960, 3240, 1935, 375),
+    entryBox(EntryControl::IrregFinalPayment, ControlKind::EntryBox, 6960, 3720, 1935, 375),
 
     // The buttons, in tab order.
     button("btnCalculate", "Calculate", 7800, 4200, 1095, 375, {}, kLightGreen),
@@ -272,15 +281,6 @@ constexpr std::array kLayout{
 
 std::span<const ControlLayout> TilScreenLayout() {
     return kLayout;
-}
-
-const ControlLayout* FindControlLayout(std::string_view name) {
-    for (const ControlLayout& control : kLayout) {
-        if (control.name == name) {
-            return &control;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace ravelle::til

@@ -3,8 +3,9 @@
 // from it; nothing else in the program states where a control stands. No Qt.
 #pragma once
 
+#include "shell/control_layout.h"
+
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,40 +17,11 @@ inline constexpr int kTilScreenWidth = 9600; // twips
 inline constexpr int kTilScreenHeight = 7200;
 inline constexpr std::int32_t kTilScreenDesignBackColor = 0x00C0FFFF; // light yellow
 
-enum class ControlKind {
-    Button,        // push button with a caption (wrapped when it does not fit one line)
-    PictureButton, // StopButton: the stop sign
-    Label,
-    EntryBox,  // an entry field of the loan
-    ResultBox, // a read-only one-line text box
-    Notice,    // a read-only one-line text box that never takes the focus (StandByMessage)
-    HelpBox,   // the read-only, multi-line help box with a vertical scroll bar
-    List,      // the frequency list
-    Line,      // a rule: its height is its thickness
-};
-
-enum class Alignment { Left, Center, Right };
-
-struct ControlLayout {
-    std::string_view name;
-    ControlKind kind;
-    std::string_view text;
-    int left, top, width, height; // twips
-    std::string_view toolTip = {};
-    std::optional<std::int32_t> backColor = {}; // &H00BBGGRR&
-    std::optional<std::int32_t> foreColor = {};
-    std::string_view fontName = {}; // empty: the screen's font, "MS Sans Serif" 8.25
-    double fontSize = 0;            // points; 0: the screen's size
-    bool bold = false;
-    bool italic = false;
-    Alignment alignment = Alignment::Left;
-    bool visible = true;
-};
+// The screen's own font, for every control that names none.
+inline constexpr std::string_view kTilScreenFont = "MS Sans Serif";
+inline constexpr double kTilScreenFontSize = 8.25;
 
 // Every control, in tab order first (the entry controls, then the buttons), then the rest.
-std::span<const ControlLayout> TilScreenLayout();
-
-// The row of a control by object name, or nullptr.
-const ControlLayout* FindControlLayout(std::string_view name);
+std::span<const shell::ControlLayout> TilScreenLayout();
 
 } // namespace ravelle::til

@@ -1,7 +1,8 @@
 // The widgets of the TIL screen, built from its layout table, and its menu bar. Behaviour lives in
-// FrmTILDataEntryNEW; here are only the controls and the two kinds the toolkit lacks: an entry
-// field that filters typed keys, and a button whose caption wraps.
+// FrmTILDataEntryNEW; here are only the controls, the menus and the pictures the screen draws.
 #pragma once
+
+#include "shell/entry_box.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -20,47 +21,15 @@ class QWidget;
 
 namespace ravelle::til {
 
-// A text field of the loan. Typed characters go through CheckWhatIsPressed with the field's
-// ActionCode (swallowed ones beep where the filter says so), and no more than `typingLimit`
-// characters can be typed; text set by the program is never cut. Clipboard and editing shortcuts
-// work as in any text box, except Ctrl+X, which belongs to the screen's File menu.
-class EntryTextBox : public QLineEdit {
-    Q_OBJECT
-public:
-    EntryTextBox(int actionCode, int typingLimit, QWidget* parent = nullptr);
-
-    int actionCode() const { return actionCode_; }
-    int typingLimit() const { return typingLimit_; }
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    int actionCode_;
-    int typingLimit_;
-};
-
-// A push button whose caption wraps onto several lines when it does not fit one; text() stays
-// the caption as given.
-class WrappingButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // The controls, by their object names.
 struct TilScreenControls {
-    EntryTextBox* TextAmountFinanced = nullptr;
-    EntryTextBox* TextNumPayments = nullptr;
-    EntryTextBox* TextMostCommonPayment = nullptr;
+    shell::EntryBox* TextAmountFinanced = nullptr;
+    shell::EntryBox* TextNumPayments = nullptr;
+    shell::EntryBox* TextMostCommonPayment = nullptr;
     QListWidget* FrequencyofPay = nullptr;
-    EntryTextBox* TextNumDaysInFirstPeriod = nullptr;
-    EntryTextBox* TextIrregFirstPayment = nullptr;
-    EntryTextBox* TextIrregFinalPayment = nullptr;
+    shell::EntryBox* TextNumDaysInFirstPeriod = nullptr;
+    shell::EntryBox* TextIrregFirstPayment = nullptr;
+    shell::EntryBox* TextIrregFinalPayment = nullptr;
 
     QPushButton* btnCalculate = nullptr;
     QPushButton* btnNewCalculation = nullptr;
@@ -80,7 +49,8 @@ struct TilScreenControls {
 };
 
 // Creates every control of the layout table on `parent`, in tab order, with places, captions,
-// tooltips, colours and fonts.
+// tooltips, colours and fonts; the frequency list with its items, all shown at once, and the
+// stop sign on StopButton.
 TilScreenControls BuildTilScreenControls(QWidget* parent);
 
 // The menu bar: "  &File  " (Menu1(0)), " &Options" (Menu1(1)) and the acting title

@@ -6,6 +6,8 @@
 #include "til_screen_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -80,6 +82,8 @@ private slots:
     void enterInTheListGoesToTheDays();
     void f1IsSwallowed();
     void keyFilterOfTheFields();
+    void pastingKeepsToTheTypingLimit_data();
+    void pastingKeepsToTheTypingLimit();
     void backToMenuKeepsEntriesAndResults();
 
 private:
@@ -533,6 +537,31 @@ void TilScreenTest::keyFilterOfTheFields() {
     fixture->type(c.TextMostCommonPayment, QStringLiteral("9999999999999"));
     QCOMPARE(c.TextMostCommonPayment->text(), QStringLiteral("9,999,999,999,999.00"));
     QCOMPARE(screen.loan().PV6PerPmt, 9999999999999.0);
+}
+
+void TilScreenTest::pastingKeepsToTheTypingLimit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("amount: 13 characters") << "TextAmountFinanced"
+                                           << "99999999999999999999"
+                                           << "9999999999999";
+    QTest::newRow("payments: 4 characters") << "TextNumPayments"
+                                            << "123456"
+                                            << "1234";
+}
+
+void TilScreenTest::pastingKeepsToTheTypingLimit() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    FrmTILDataEntryNEW& screen = fixture->open();
+    auto* box = screen.findChild<QLineEdit*>(field);
+    QVERIFY(box != nullptr);
+    fixture->focus(box);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), kept);
 }
 
 void TilScreenTest::backToMenuKeepsEntriesAndResults() {
