@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,22 @@ Qt::Alignment horizontalAlignment(DialogAlignment alignment) {
     return Qt::AlignLeft;
 }
 
+// A one-line text box that takes no character typed with Alt held: Alt and a key press a
+// mnemonic or nothing, and a box they reach is left as it was.
+class DialogTextBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+            event->ignore();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
 QWidget* makeWidget(const DialogControl& control, QWidget* parent) {
     const QString text = qText(control.text);
     switch (control.kind) {
@@ -56,7 +73,7 @@ QWidget* makeWidget(const DialogControl& control, QWidget* parent) {
         return label;
     }
     case DialogControlKind::TextBox: {
-        auto* box = new QLineEdit(text, parent);
+        auto* box = new DialogTextBox(text, parent);
         box->setAlignment(horizontalAlignment(control.alignment) | Qt::AlignVCenter);
         if (control.maxLength > 0) {
             box->setMaxLength(control.maxLength);

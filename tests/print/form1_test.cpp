@@ -269,6 +269,18 @@ private slots:
         QCOMPARE(int(fixture->state.PrintCopies), copies);
     }
 
+    // Alt with a digit is no copy count: the box keeps its text.
+    void altWithADigitTypesNothing() {
+        open();
+        c().Text1->setFocus(Qt::TabFocusReason);
+        Pump();
+        c().Text1->selectAll();
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_7, Qt::AltModifier);
+        Pump();
+        QCOMPARE(c().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(int(fixture->state.PrintCopies), 1);
+    }
+
     void copiesButtons_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("1") << 0;

@@ -161,6 +161,18 @@ private slots:
         QVERIFY(!fixture->state.PrintCancelled);
     }
 
+    // Alt with a letter no button carries is no character for a line.
+    void altWithALetterTypesNothing() {
+        fixture->state.CaseLine1 = "One";
+        open();
+        QVERIFY(c().RefLine1->hasFocus());
+        QCOMPARE(c().RefLine1->selectedText(), QStringLiteral("One"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Q, Qt::AltModifier);
+        Pump();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(c().RefLine1->text(), QStringLiteral("One"));
+    }
+
     void seventySixthCharacterCannotBeTyped() {
         open();
         QTest::keyClicks(c().RefLine1, QString(80, QLatin1Char('x')));
