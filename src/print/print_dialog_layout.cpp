@@ -8,89 +8,101 @@ namespace {
 
 constexpr std::string_view kSansSerif = "MS Sans Serif";
 
-constexpr DialogControl frame(std::string_view name, int left, int top, int width, int height) {
+// A control of `kind` in the frame `in` (empty: the window), at (left, top) with its size; the
+// helpers below add what each kind of row sets besides.
+constexpr DialogControl placed(std::string_view name, DialogControlKind kind, std::string_view text,
+                               std::string_view in, int left, int top, int width, int height) {
     return {.name = name,
-            .kind = DialogControlKind::Frame,
-            .text = {},
-            .frame = {},
+            .kind = kind,
+            .text = text,
+            .frame = in,
             .left = left,
             .top = top,
             .width = width,
             .height = height};
 }
 
+constexpr DialogControl frame(std::string_view name, int left, int top, int width, int height) {
+    return placed(name, DialogControlKind::Frame, {}, {}, left, top, width, height);
+}
+
 constexpr DialogControl label(std::string_view name, std::string_view text, std::string_view in,
                               int left, int top, int width, int height,
                               std::optional<std::int32_t> foreColor = {}) {
-    return {.name = name,
-            .kind = DialogControlKind::Label,
-            .text = text,
-            .frame = in,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .foreColor = foreColor};
+    DialogControl control =
+        placed(name, DialogControlKind::Label, text, in, left, top, width, height);
+    control.foreColor = foreColor;
+    return control;
 }
 
 constexpr DialogControl button(std::string_view name, std::string_view text, std::string_view in,
                                int left, int top, int width, int height,
                                std::string_view toolTip = {}) {
-    return {.name = name,
-            .kind = DialogControlKind::Button,
-            .text = text,
-            .frame = in,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .toolTip = toolTip};
+    DialogControl control =
+        placed(name, DialogControlKind::Button, text, in, left, top, width, height);
+    control.toolTip = toolTip;
+    return control;
 }
 
 // Option buttons are placed by their top-left corner; each is as wide as the longest caption
 // needs and ends before the check box beside them.
 constexpr DialogControl option(std::string_view name, std::string_view text, int top,
                                std::string_view toolTip) {
-    return {.name = name,
-            .kind = DialogControlKind::Option,
-            .text = text,
-            .frame = "Frame2(1)",
-            .left = 240,
-            .top = top,
-            .width = 1395,
-            .height = 255,
-            .toolTip = toolTip};
+    DialogControl control =
+        placed(name, DialogControlKind::Option, text, "Frame2(1)", 240, top, 1395, 255);
+    control.toolTip = toolTip;
+    return control;
 }
 
+constexpr DialogControl printNowButton() {
+    DialogControl control = button("Command1(0)", "Print Now", "Frame1", 240, 240, 2055, 975,
+                                   "Click here to begin printing");
+    control.backColor = kGreen;
+    control.fontSize = 12;
+    return control;
+}
+
+constexpr DialogControl copiesBox() {
+    DialogControl control =
+        placed("Text1", DialogControlKind::TextBox, "1", "Frame2(2)", 1800, 360, 375, 375);
+    control.alignment = DialogAlignment::Center;
+    control.maxLength = 1;
+    return control;
+}
+
+constexpr DialogControl defaultTrayCheckBox() {
+    DialogControl control = placed("Check1", DialogControlKind::CheckBox,
+                                   "Make the selected tray the default tray for this program",
+                                   "Frame2(1)", 1680, 480, 1215, 1575);
+    control.toolTip = " Set this program to use the paper tray selected here, regardless of the "
+                      "tray that Windows Printer Setup says to use ";
+    return control;
+}
+
+// "Line 1" and "Line 2": right-aligned, bold, black (red while their line has the focus).
 constexpr DialogControl caseLabel(std::string_view name, std::string_view text, int left, int top,
                                   int width, int height) {
-    return {.name = name,
-            .kind = DialogControlKind::Label,
-            .text = text,
-            .frame = {},
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .foreColor = kBlack,
-            .fontName = kSansSerif,
-            .fontSize = 9.75,
-            .bold = true,
-            .alignment = DialogAlignment::Right};
+    DialogControl control = label(name, text, {}, left, top, width, height, kBlack);
+    control.fontName = kSansSerif;
+    control.fontSize = 9.75;
+    control.bold = true;
+    control.alignment = DialogAlignment::Right;
+    return control;
 }
 
 constexpr DialogControl caseLine(std::string_view name, int top) {
-    return {.name = name,
-            .kind = DialogControlKind::TextBox,
-            .text = {},
-            .frame = {},
-            .left = 1560,
-            .top = top,
-            .width = 6135,
-            .height = 375,
-            .backColor = kWhite,
-            .foreColor = kBlack,
-            .maxLength = 75};
+    DialogControl control = placed(name, DialogControlKind::TextBox, {}, {}, 1560, top, 6135, 375);
+    control.backColor = kWhite;
+    control.foreColor = kBlack;
+    control.maxLength = 75;
+    return control;
+}
+
+constexpr DialogControl caseHint() {
+    DialogControl control = label("Label2", {}, {}, 840, 1800, 7215, 2895, kDarkBlue);
+    control.fontName = kSansSerif;
+    control.fontSize = 9.75;
+    return control;
 }
 
 // Frames first, so that the controls inside them find their frame.
@@ -100,33 +112,14 @@ constexpr std::array kPrintDocumentControls{
     frame("Frame2(0)", 240, 2520, 3375, 2295),
     frame("Frame2(1)", 3840, 2520, 3015, 2295),
 
-    DialogControl{.name = "Command1(0)",
-                  .kind = DialogControlKind::Button,
-                  .text = "Print Now",
-                  .frame = "Frame1",
-                  .left = 240,
-                  .top = 240,
-                  .width = 2055,
-                  .height = 975,
-                  .toolTip = "Click here to begin printing",
-                  .backColor = kGreen,
-                  .fontSize = 12},
+    printNowButton(),
     label("Label1(0)", "This document will be printed to:", "Frame1", 2520, 240, 3015, 255,
           kDarkBlue),
     label("Label2(0)", "Name", "Frame1", 2760, 600, 3015, 255, kRed),
     label("Label2(1)", "Tray", "Frame1", 2760, 960, 2775, 255, kRed),
 
     label("Label1(3)", "Number of copies:", "Frame2(2)", 240, 480, 1455, 255),
-    DialogControl{.name = "Text1",
-                  .kind = DialogControlKind::TextBox,
-                  .text = "1",
-                  .frame = "Frame2(2)",
-                  .left = 1800,
-                  .top = 360,
-                  .width = 375,
-                  .height = 375,
-                  .alignment = DialogAlignment::Center,
-                  .maxLength = 1},
+    copiesBox(),
     button("Command2(0)", "1", "Frame2(2)", 2400, 360, 615, 375),
     button("Command2(1)", "2", "Frame2(2)", 3120, 360, 615, 375),
     button("Command2(2)", "3", "Frame2(2)", 3840, 360, 615, 375),
@@ -137,14 +130,7 @@ constexpr std::array kPrintDocumentControls{
     label("Label1(2)", "Select printer:", "Frame2(0)", 240, 240, 2415, 255),
     button("Command3", "Printer Setup", "Frame2(0)", 1920, 180, 1215, 360,
            "Displays Windows Print Setup Dialog Box (seldom necessary)."),
-    DialogControl{.name = "Combo1",
-                  .kind = DialogControlKind::PrinterList,
-                  .text = {},
-                  .frame = "Frame2(0)",
-                  .left = 240,
-                  .top = 600,
-                  .width = 2895,
-                  .height = 1545},
+    placed("Combo1", DialogControlKind::PrinterList, {}, "Frame2(0)", 240, 600, 2895, 1545),
 
     label("Label1(1)", "Select paper source:", "Frame2(1)", 240, 240, 1815, 255),
     option("Option1(0)", "Default tray", 480,
@@ -153,16 +139,7 @@ constexpr std::array kPrintDocumentControls{
     option("Option1(2)", "Tray #2", 1200, " This is usually the bottom tray "),
     option("Option1(3)", "Tray #3", 1560, " This is usually the middle tray "),
     option("Option1(4)", "Manual Feed", 1920, " This is the manual feed slot "),
-    DialogControl{.name = "Check1",
-                  .kind = DialogControlKind::CheckBox,
-                  .text = "Make the selected tray the default tray for this program",
-                  .frame = "Frame2(1)",
-                  .left = 1680,
-                  .top = 480,
-                  .width = 1215,
-                  .height = 1575,
-                  .toolTip = " Set this program to use the paper tray selected here, regardless "
-                             "of the tray that Windows Printer Setup says to use "},
+    defaultTrayCheckBox(),
 };
 
 // In the order of moving forward: the two lines, then the buttons.
@@ -173,17 +150,7 @@ constexpr std::array kCaseDescriptionControls{
     button("CommentsOK(1)", "&Cancel", {}, 1680, 120, 975, 495),
     caseLabel("Label1(0)", "Line 1", 360, 780, 1095, 315),
     caseLabel("Label1(1)", "Line 2", 120, 1260, 1335, 315),
-    DialogControl{.name = "Label2",
-                  .kind = DialogControlKind::Label,
-                  .text = {},
-                  .frame = {},
-                  .left = 840,
-                  .top = 1800,
-                  .width = 7215,
-                  .height = 2895,
-                  .foreColor = kDarkBlue,
-                  .fontName = kSansSerif,
-                  .fontSize = 9.75},
+    caseHint(),
 };
 
 constexpr DialogLayout kPrintDocument{.objectName = "Form1",
