@@ -8,12 +8,9 @@
 #include "calc/rule78/rule78_refund.h"
 #include "calc/rule78/rule78_screen_widgets.h"
 #include "common/calendar_date.h"
-
-#include <QMainWindow>
-#include <QPointer>
+#include "shell/screen_window.h"
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -38,7 +35,7 @@ struct Rule78ScreenContext {
     std::function<CalendarDate()> today = TodayFromClock;
 };
 
-class FrmRule78Data : public QMainWindow {
+class FrmRule78Data : public shell::ScreenWindow {
     Q_OBJECT
 public:
     // Loads the screen: builds its controls, places it over the main menu and runs its load
@@ -49,9 +46,6 @@ public:
 
     const Rule78ScreenControls& controls() const { return controls_; }
     const Rule78ScreenMenus& menus() const { return menus_; }
-
-    // Shows the screen in front and runs its activation.
-    void ShowFromMainMenu();
 
     // Calculate, as a click on btnCalculate runs it: the entry being typed is committed as
     // leaving its box would, then ComputeRule78Refund runs on the stored amounts and dates. A
@@ -76,8 +70,10 @@ public:
     const std::optional<Rule78Result>& storedResult() const { return result_; }
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Form_Activate() override;
+    bool Form_KeyDown(QWidget* control, QKeyEvent* event) override;
+    void controlEntered(QWidget* control) override;
+    void controlLeft(QWidget* control) override;
 
 private:
     // The entry boxes: 0 to 2 the amount boxes, 3 to 5 the date boxes MyDateBox1(0) to (2).
@@ -85,27 +81,19 @@ private:
     static constexpr int kFirstDateEntry = 3;
 
     void Form_Load();
-    void Form_Activate();
-    bool Form_KeyDown(QWidget* control, QKeyEvent* event);
     void connectControls();
     void btnNewCalculation_Click();
     void BackToMenu_Click();
     void Command1_Click(int index);
     void Command2_Click();
 
-    void focusArrived(QWidget* control, bool withWindow);
-    Rule78EntryBox* entryBox(int entry) const;
+    shell::EntryBox* entryBox(int entry) const;
     int entryOf(const QObject* object) const; // -1 when not an entry box
     void gotFocus(int entry);
     // The leaving rules of an entry box; false when an amount box refused its text.
     bool lostFocus(int entry);
     bool ValidateAmountEntry(int amount);
     void showResults(const Rule78Result& result);
-
-    // Focus events run their rules after the focus has moved, in the order they happened, as
-    // queued handlers; a key press, a button or a pump runs the pending ones.
-    void queueFocusHandler(std::function<void()> handler);
-    void runPendingFocusHandlers();
 
     Rule78ScreenContext context_;
     Rule78ScreenControls controls_;
@@ -116,12 +104,6 @@ private:
     Rule78Rounding RoundingMode_ = Rule78Rounding::RoundUpIfHalf;
     bool calculationRejected_ = false;
     std::optional<Rule78Result> result_;
-
-    // The control the screen's rules last saw entered, until it is left.
-    QPointer<QWidget> focusHolder_;
-    std::deque<std::function<void()>> pendingFocusHandlers_;
-    bool focusHandlerRunning_ = false;
-    bool drainScheduled_ = false;
     bool amountRefused_ = false;
 };
 

@@ -1,10 +1,19 @@
 // The Rule of 78s screen's controls, places in twips.
 #include "calc/rule78/rule78_screen_layout.h"
 
+#include "calc/rule78/rule78_key_filter.h"
+
 #include <array>
 
 namespace ravelle::rule78 {
 namespace {
+
+using shell::Alignment;
+using shell::ControlKind;
+using shell::ControlLayout;
+
+// The characters an amount box takes by typing or pasting.
+constexpr int kAmountBoxTypingLimit = 13;
 
 constexpr std::int32_t kWhite = 0x00FFFFFF;
 constexpr std::int32_t kBlue = 0x00FF0000;
@@ -21,10 +30,10 @@ constexpr std::string_view kRoundingTip =
     " Click to read about counting and rounding the number of months. ";
 
 // A label of an entry box: right-aligned "MS Sans Serif" 9.75.
-constexpr Rule78ControlLayout entryLabel(std::string_view name, std::string_view text, int left,
-                                         int top, int width) {
+constexpr ControlLayout entryLabel(std::string_view name, std::string_view text, int left, int top,
+                                   int width) {
     return {.name = name,
-            .kind = Rule78ControlKind::Label,
+            .kind = ControlKind::Label,
             .text = text,
             .left = left,
             .top = top,
@@ -33,14 +42,14 @@ constexpr Rule78ControlLayout entryLabel(std::string_view name, std::string_view
             .fontName = kSansSerif,
             .fontSize = 9.75,
             .bold = false,
-            .alignment = Rule78Alignment::Right};
+            .alignment = Alignment::Right};
 }
 
-// An entry box: blue "Courier" 9.75 bold on white.
-constexpr Rule78ControlLayout entryBox(std::string_view name, Rule78ControlKind kind, int left,
-                                       int top, int width) {
+// An entry box: blue "Courier" 9.75 bold on white, with its key filter code and typing limit.
+constexpr ControlLayout entryBox(std::string_view name, int actionCode, int left, int top,
+                                 int width) {
     return {.name = name,
-            .kind = kind,
+            .kind = ControlKind::EntryBox,
             .text = {},
             .left = left,
             .top = top,
@@ -50,13 +59,15 @@ constexpr Rule78ControlLayout entryBox(std::string_view name, Rule78ControlKind 
             .foreColor = kBlue,
             .fontName = kCourier,
             .fontSize = 9.75,
-            .bold = true};
+            .bold = true,
+            .actionCode = actionCode,
+            .maxLength = actionCode == kAmountKeys ? kAmountBoxTypingLimit : 0};
 }
 
-constexpr Rule78ControlLayout button(std::string_view name, std::string_view text, int left,
-                                     int top, int width, std::string_view toolTip = {}) {
+constexpr ControlLayout button(std::string_view name, std::string_view text, int left, int top,
+                               int width, std::string_view toolTip = {}) {
     return {.name = name,
-            .kind = Rule78ControlKind::Button,
+            .kind = ControlKind::Button,
             .text = text,
             .left = left,
             .top = top,
@@ -66,10 +77,10 @@ constexpr Rule78ControlLayout button(std::string_view name, std::string_view tex
 }
 
 // A result box of the grid: read-only, right-aligned "MS Sans Serif" 8.25 on white.
-constexpr Rule78ControlLayout resultBox(std::string_view name, int left, int top,
-                                        std::int32_t foreColor, bool bold) {
+constexpr ControlLayout resultBox(std::string_view name, int left, int top, std::int32_t foreColor,
+                                  bool bold) {
     return {.name = name,
-            .kind = Rule78ControlKind::ResultBox,
+            .kind = ControlKind::ResultBox,
             .text = {},
             .left = left,
             .top = top,
@@ -80,13 +91,14 @@ constexpr Rule78ControlLayout resultBox(std::string_view name, int left, int top
             .fontName = kSansSerif,
             .fontSize = 8.25,
             .bold = bold,
-            .alignment = Rule78Alignment::Right};
+            .alignment = Alignment::Right,
+            .tabStop = true};
 }
 
 // A row caption of the result grid, its right edge at 5175.
-constexpr Rule78ControlLayout rowCaption(std::string_view name, std::string_view text, int top) {
+constexpr ControlLayout rowCaption(std::string_view name, std::string_view text, int top) {
     return {.name = name,
-            .kind = Rule78ControlKind::Label,
+            .kind = ControlKind::Label,
             .text = text,
             .left = 3480,
             .top = top + 15,
@@ -94,14 +106,13 @@ constexpr Rule78ControlLayout rowCaption(std::string_view name, std::string_view
             .height = 255,
             .fontName = kSansSerif,
             .fontSize = 8.25,
-            .alignment = Rule78Alignment::Right};
+            .alignment = Alignment::Right};
 }
 
 // A column caption of the result grid; Calculate rewrites it with the month count.
-constexpr Rule78ControlLayout columnCaption(std::string_view name, std::string_view text,
-                                            int left) {
+constexpr ControlLayout columnCaption(std::string_view name, std::string_view text, int left) {
     return {.name = name,
-            .kind = Rule78ControlKind::Label,
+            .kind = ControlKind::Label,
             .text = text,
             .left = left,
             .top = 4320,
@@ -109,34 +120,34 @@ constexpr Rule78ControlLayout columnCaption(std::string_view name, std::string_v
             .height = 615,
             .fontName = kSansSerif,
             .fontSize = 8.25,
-            .alignment = Rule78Alignment::Center};
+            .alignment = Alignment::Center};
 }
 
 constexpr std::array kLayout{
     // The rounding frame first, so that it exists before the controls it holds.
-    Rule78ControlLayout{.name = "Frame1",
-                        .kind = Rule78ControlKind::Frame,
-                        .text = "Round the number of \"earned\" months",
-                        .left = 360,
-                        .top = 4800,
-                        .width = 3255,
-                        .height = 1215},
+    ControlLayout{.name = "Frame1",
+                  .kind = ControlKind::Frame,
+                  .text = "Round the number of \"earned\" months",
+                  .left = 360,
+                  .top = 4800,
+                  .width = 3255,
+                  .height = 1215},
 
     // The controls that take the focus by Tab, in tab order.
-    entryBox("TextFinanceCharge", Rule78ControlKind::AmountBox, 7200, 240, 2055),
-    entryBox("TextOtherCharge1", Rule78ControlKind::AmountBox, 7200, 720, 2055),
-    entryBox("TextOtherCharge2", Rule78ControlKind::AmountBox, 7200, 1200, 2055),
-    entryBox("MyDateBox1(0)", Rule78ControlKind::DateBox, 7680, 1800, 1575),
-    entryBox("MyDateBox1(1)", Rule78ControlKind::DateBox, 7680, 2280, 1575),
-    entryBox("MyDateBox1(2)", Rule78ControlKind::DateBox, 7680, 2760, 1575),
-    Rule78ControlLayout{.name = "btnCalculate",
-                        .kind = Rule78ControlKind::Button,
-                        .text = "Calculate",
-                        .left = 7680,
-                        .top = 3240,
-                        .width = 1575,
-                        .height = 375,
-                        .backColor = kLightGreen},
+    entryBox("TextFinanceCharge", kAmountKeys, 7200, 240, 2055),
+    entryBox("TextOtherCharge1", kAmountKeys, 7200, 720, 2055),
+    entryBox("TextOtherCharge2", kAmountKeys, 7200, 1200, 2055),
+    entryBox("MyDateBox1(0)", kDateKeys, 7680, 1800, 1575),
+    entryBox("MyDateBox1(1)", kDateKeys, 7680, 2280, 1575),
+    entryBox("MyDateBox1(2)", kDateKeys, 7680, 2760, 1575),
+    ControlLayout{.name = "btnCalculate",
+                  .kind = ControlKind::Button,
+                  .text = "Calculate",
+                  .left = 7680,
+                  .top = 3240,
+                  .width = 1575,
+                  .height = 375,
+                  .backColor = kLightGreen},
     button("btnPrintInformation", "&Print Calculations", 600, 720, 1940,
            " Print a report of the information on this screen "),
     button("BackToMenu", "&Back to Main Menu", 600, 1680, 1940, " Return to the Main Menu Screen "),
@@ -146,58 +157,59 @@ constexpr std::array kLayout{
     resultBox("Text2(0)", 5280, 5040, kBlack, false),
     resultBox("Text2(1)", 5280, 5280, kBlack, false),
     resultBox("Text2(2)", 5280, 5520, kBlack, false),
-    Rule78ControlLayout{.name = "HelpBox",
-                        .kind = Rule78ControlKind::HelpBox,
-                        .text = {},
-                        .left = 360,
-                        .top = 3240,
-                        .width = 3315,
-                        .height = 1335,
-                        .backColor = kWhite,
-                        .foreColor = kDarkRed,
-                        .fontName = kSansSerif,
-                        .fontSize = 8.25,
-                        .bold = false},
+    ControlLayout{.name = "HelpBox",
+                  .kind = ControlKind::HelpBox,
+                  .text = {},
+                  .left = 360,
+                  .top = 3240,
+                  .width = 3315,
+                  .height = 1335,
+                  .backColor = kWhite,
+                  .foreColor = kDarkRed,
+                  .fontName = kSansSerif,
+                  .fontSize = 8.25,
+                  .bold = false,
+                  .tabStop = true},
     resultBox("Text2(5)", 6600, 5520, kResultRed, false),
     resultBox("Text2(4)", 6600, 5280, kResultRed, false),
     resultBox("Text2(3)", 6600, 5040, kResultRed, false),
     resultBox("Text2(8)", 7920, 5520, kGreen, true),
     resultBox("Text2(7)", 7920, 5280, kGreen, true),
     resultBox("Text2(6)", 7920, 5040, kGreen, true),
-    Rule78ControlLayout{.name = "Option1(0)",
-                        .kind = Rule78ControlKind::Option,
-                        .text = "Round up if >= .5",
-                        .left = 240,
-                        .top = 360,
-                        .width = 1695,
-                        .height = 255,
-                        .parent = "Frame1"},
-    Rule78ControlLayout{.name = "Option1(1)",
-                        .kind = Rule78ControlKind::Option,
-                        .text = "Always round up",
-                        .left = 240,
-                        .top = 720,
-                        .width = 1695,
-                        .height = 255,
-                        .parent = "Frame1"},
-    Rule78ControlLayout{.name = "Command1(0)",
-                        .kind = Rule78ControlKind::Button,
-                        .text = "&Help",
-                        .left = 1920,
-                        .top = 300,
-                        .width = 1215,
-                        .height = 315,
-                        .parent = "Frame1",
-                        .toolTip = kRoundingTip},
-    Rule78ControlLayout{.name = "Command1(1)",
-                        .kind = Rule78ControlKind::Button,
-                        .text = "&Re-calculate",
-                        .left = 1920,
-                        .top = 720,
-                        .width = 1215,
-                        .height = 315,
-                        .parent = "Frame1",
-                        .toolTip = kRoundingTip},
+    ControlLayout{.name = "Option1(0)",
+                  .kind = ControlKind::Option,
+                  .text = "Round up if >= .5",
+                  .left = 240,
+                  .top = 360,
+                  .width = 1695,
+                  .height = 255,
+                  .parent = "Frame1"},
+    ControlLayout{.name = "Option1(1)",
+                  .kind = ControlKind::Option,
+                  .text = "Always round up",
+                  .left = 240,
+                  .top = 720,
+                  .width = 1695,
+                  .height = 255,
+                  .parent = "Frame1"},
+    ControlLayout{.name = "Command1(0)",
+                  .kind = ControlKind::Button,
+                  .text = "&Help",
+                  .left = 1920,
+                  .top = 300,
+                  .width = 1215,
+                  .height = 315,
+                  .parent = "Frame1",
+                  .toolTip = kRoundingTip},
+    ControlLayout{.name = "Command1(1)",
+                  .kind = ControlKind::Button,
+                  .text = "&Re-calculate",
+                  .left = 1920,
+                  .top = 720,
+                  .width = 1215,
+                  .height = 315,
+                  .parent = "Frame1",
+                  .toolTip = kRoundingTip},
 
     // Labels.
     entryLabel("Label1(0)", "Finance charge subject to partial refund:", 2280, 315, 4815),
@@ -217,17 +229,8 @@ constexpr std::array kLayout{
 
 } // namespace
 
-std::span<const Rule78ControlLayout> Rule78ScreenLayout() {
+std::span<const ControlLayout> Rule78ScreenLayout() {
     return kLayout;
-}
-
-const Rule78ControlLayout* FindRule78ControlLayout(std::string_view name) {
-    for (const Rule78ControlLayout& control : kLayout) {
-        if (control.name == name) {
-            return &control;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace ravelle::rule78

@@ -1,14 +1,15 @@
 // The widgets of the Rule of 78s screen, built from its layout table, and its menu bar. Behaviour
-// lives in FrmRule78Data; here are only the controls and the entry box that filters typed keys.
+// lives in FrmRule78Data; here are only the controls and the menu.
 #pragma once
 
-#include <QLineEdit>
+#include "shell/entry_box.h"
 
 #include <array>
 
 class QAction;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
@@ -18,37 +19,13 @@ class QWidget;
 
 namespace ravelle::rule78 {
 
-// An amount or date box. Typed characters go through CheckWhatIsPressed with the box's action
-// code (swallowed ones make no sound). With a typing limit, no more characters than that can be
-// typed or pasted; text set by the program is never cut.
-class Rule78EntryBox : public QLineEdit {
-    Q_OBJECT
-public:
-    // typingLimit 0: no limit.
-    Rule78EntryBox(int actionCode, int typingLimit, QWidget* parent = nullptr);
-
-    int actionCode() const { return actionCode_; }
-    int typingLimit() const { return typingLimit_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void keepWithinLimit();
-
-    int actionCode_;
-    int typingLimit_;
-};
-
-// The characters an amount box takes by typing or pasting.
-inline constexpr int kAmountBoxTypingLimit = 13;
-
-// The controls, by their object names.
+// The controls, by their object names. The amount and date boxes filter their typed keys with
+// CheckWhatIsPressed (amounts: code 3, at most 13 characters typed or pasted; dates: code 2).
 struct Rule78ScreenControls {
-    Rule78EntryBox* TextFinanceCharge = nullptr;
-    Rule78EntryBox* TextOtherCharge1 = nullptr;
-    Rule78EntryBox* TextOtherCharge2 = nullptr;
-    std::array<Rule78EntryBox*, 3> MyDateBox1{};
+    shell::EntryBox* TextFinanceCharge = nullptr;
+    shell::EntryBox* TextOtherCharge1 = nullptr;
+    shell::EntryBox* TextOtherCharge2 = nullptr;
+    std::array<shell::EntryBox*, 3> MyDateBox1{};
 
     QPushButton* btnCalculate = nullptr;
     QPushButton* btnNewCalculation = nullptr;
@@ -64,7 +41,7 @@ struct Rule78ScreenControls {
     std::array<QLabel*, 12> Label1{};
 
     // The three amount boxes, in screen order.
-    std::array<Rule78EntryBox*, 3> amountBoxes() const {
+    std::array<shell::EntryBox*, 3> amountBoxes() const {
         return {TextFinanceCharge, TextOtherCharge1, TextOtherCharge2};
     }
 };

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,7 @@ private slots:
     void fileMenuHasItsItemsAndShortcuts();
     void ctrlXInABoxClosesTheScreen();
     void activationGivesTheIBeam();
+    void returningFromAMessageBoxIsNoActivation();
 
 private:
     std::unique_ptr<Rule78ScreenFixture> fixture;
@@ -444,6 +446,8 @@ void Rule78ScreenTest::fileMenuHasItsItemsAndShortcuts() {
     QCOMPARE(items,
              (QStringList{"-", "Start a &new case Ctrl+N", "-", "&Print these calculations Ctrl+P",
                           "-", "E&xit - back to the main menu Ctrl+X", "-"}));
+    // The opening and closing separators show too.
+    QVERIFY(!screen.menus().file->separatorsCollapsible());
 
     // Ctrl+N from a box empties the screen; Ctrl+P from a box calculates and prints.
     fixture->typeCase("1500", "", "", "1 15 99", "7 20 2000", "1 15 2002");
@@ -478,6 +482,22 @@ void Rule78ScreenTest::activationGivesTheIBeam() {
     fixture->open();
     QCOMPARE(shell::MousePointer(&screen), 3);
     QVERIFY(!(screen.windowState() & Qt::WindowMaximized));
+}
+
+// A message box closing gives the screen back its activation, but that is no activation of the
+// screen: the pointer it had stays.
+void Rule78ScreenTest::returningFromAMessageBoxIsNoActivation() {
+    FrmRule78Data& screen = fixture->open();
+    shell::SetMousePointer(&screen, shell::pointer::kArrow);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Ravelle"), QStringLiteral("Done"),
+                    QMessageBox::Ok, &screen);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    fixture->pump();
+    QCOMPARE(shell::MousePointer(&screen), shell::pointer::kArrow);
 }
 
 QTEST_MAIN(Rule78ScreenTest)
