@@ -10,86 +10,90 @@
 #include <QPointer>
 
 namespace ravelle::print {
+namespace {
 
-PrintJob TilCalculationsJob(til::FrmTILDataEntryNEW& screen) {
+using TilReport = void (*)(reports::PrinterSurface&, const til::TilLoan&, reports::ReportContext&);
+
+// What a TIL run does after Calculate, with the loan it left: false ends the run.
+using AfterCalculate = bool (*)(til::FrmTILDataEntryNEW&, til::TilLoan&);
+
+// A print run of the TIL screen: Calculate, then `afterCalculate` decides whether the run goes
+// on; `report` prints the screen's loan.
+PrintJob TilJob(til::FrmTILDataEntryNEW& screen, std::string noticeText, std::string pdfFileName,
+                AfterCalculate afterCalculate, TilReport report) {
     const QPointer<til::FrmTILDataEntryNEW> window = &screen;
     return {
         .caller = 1,
-        .noticeText = "TIL Info",
-        .pdfFileName = "TIL Calculations.pdf",
+        .noticeText = std::move(noticeText),
+        .pdfFileName = std::move(pdfFileName),
         .screen = &screen,
         .checks =
-            [window] {
+            [window, afterCalculate] {
                 if (window.isNull()) {
                     return false;
                 }
                 window->PressCalculate();
-                til::TilLoan& loan = window->loan();
-                if (loan.ReturnCode == 2) {
-                    loan.StopCalc1 = til::kTrue;
-                    window->controls().TextAmountFinanced->setFocus(Qt::OtherFocusReason);
-                    shell::PumpEvents();
-                    return false;
-                }
-                if (loan.LessThanZeroProblem != til::kFalse) {
-                    loan.LessThanZeroProblem = til::kFalse;
-                    shell::SetMousePointer(window.data(), shell::pointer::kIBeam);
-                    return false;
-                }
-                return true;
+                return !window.isNull() && afterCalculate(*window, window->loan());
             },
         .report =
-            [window](reports::PrinterSurface& surface, reports::ReportContext& context) {
+            [window, report](reports::PrinterSurface& surface, reports::ReportContext& context) {
                 if (!window.isNull()) {
-                    reports::PrintTILInfo(surface, window->loan(), context);
+                    report(surface, window->loan(), context);
                 }
             },
     };
+}
+
+// The calculations button ends the run on a refused or stopped calculation and on a missing
+// entry.
+bool CalculationsMayPrint(til::FrmTILDataEntryNEW& screen, til::TilLoan& loan) {
+    if (loan.ReturnCode == 2) {
+        loan.StopCalc1 = til::kTrue;
+        screen.controls().TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+        shell::PumpEvents();
+        return false;
+    }
+    if (loan.LessThanZeroProblem != til::kFalse) {
+        loan.LessThanZeroProblem = til::kFalse;
+        shell::SetMousePointer(&screen, shell::pointer::kIBeam);
+        return false;
+    }
+    return true;
+}
+
+// The schedule button ends the run only on a missing entry; it sets the lines of a block.
+bool ScheduleMayPrint(til::FrmTILDataEntryNEW&, til::TilLoan& loan) {
+    if (loan.LessThanZeroProblem != til::kFalse) {
+        loan.LessThanZeroProblem = til::kFalse;
+        return false;
+    }
+    reports::SetNumlinesFromPeriod(loan);
+    return true;
+}
+
+} // namespace
+
+PrintJob TilCalculationsJob(til::FrmTILDataEntryNEW& screen) {
+    return TilJob(screen, "TIL Info", "TIL Calculations.pdf", CalculationsMayPrint,
+                  reports::PrintTILInfo);
 }
 
 PrintJob TilScheduleJob(til::FrmTILDataEntryNEW& screen) {
-    const QPointer<til::FrmTILDataEntryNEW> window = &screen;
-    return {
-        .caller = 1,
-        .noticeText = "TIL Schedule",
-        .pdfFileName = "Schedule of Payments.pdf",
-        .screen = &screen,
-        .checks =
-            [window] {
-                if (window.isNull()) {
-                    return false;
-                }
-                window->PressCalculate();
-                til::TilLoan& loan = window->loan();
-                if (loan.LessThanZeroProblem != til::kFalse) {
-                    loan.LessThanZeroProblem = til::kFalse;
-                    return false;
-                }
-                reports::SetNumlinesFromPeriod(loan);
-                return true;
-            },
-        .report =
-            [window](reports::PrinterSurface& surface, reports::ReportContext& context) {
-                if (!window.isNull()) {
-                    reports::PrintScheduleNew(surface, window->loan(), context);
-                }
-            },
-    };
+    return TilJob(screen, "TIL Schedule", "Schedule of Payments.pdf", ScheduleMayPrint,
+                  reports::PrintScheduleNew);
 }
 
 void ConnectTilPrintButtons(til::FrmTILDataEntryNEW& screen, PrintRunner& printing) {
-    QObject::connect(&screen, &til::FrmTILDataEntryNEW::printCalculationsRequested, &screen,
-                     [&screen, &printing] {
-                         if (!screen.calculationRunning()) {
-                             printing.PrintRun(TilCalculationsJob(screen));
-                         }
-                     });
-    QObject::connect(&screen, &til::FrmTILDataEntryNEW::printScheduleRequested, &screen,
-                     [&screen, &printing] {
-                         if (!screen.calculationRunning()) {
-                             printing.PrintRun(TilScheduleJob(screen));
-                         }
-                     });
+    const auto connectRun = [&screen, &printing](void (til::FrmTILDataEntryNEW::*request)(),
+                                                 PrintJob (*job)(til::FrmTILDataEntryNEW&)) {
+        QObject::connect(&screen, request, &screen, [&screen, &printing, job] {
+            if (!screen.calculationRunning()) {
+                printing.PrintRun(job(screen));
+            }
+        });
+    };
+    connectRun(&til::FrmTILDataEntryNEW::printCalculationsRequested, TilCalculationsJob);
+    connectRun(&til::FrmTILDataEntryNEW::printScheduleRequested, TilScheduleJob);
 }
 
 } // namespace ravelle::print
