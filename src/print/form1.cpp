@@ -3,6 +3,7 @@
 
 #include "common/failure.h"
 #include "common/number_reading.h"
+#include "print/print_seams.h"
 #include "print/print_texts.h"
 #include "reports/print_run_state.h"
 #include "reports/printer_service.h"
@@ -46,9 +47,10 @@ std::int16_t copiesOf(const QString& text) {
 
 } // namespace
 
-Form1::Form1(PrintDocumentContext context, QWidget* parent)
+Form1::Form1(const PrintServices& services, std::string pdfFileName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context), widgets_(this, PrintDocumentLayout()) {
+      services_(services), pdfFileName_(std::move(pdfFileName)),
+      widgets_(this, PrintDocumentLayout()) {
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
         controls_.Command1[i] = widgets_.as<QPushButton>("Command1(" + n + ")");
@@ -101,9 +103,9 @@ int Form1::selectedTray() const {
 }
 
 void Form1::Form_Load() {
-    skippingFailure([&] { PlaceDialog(this, PrintDocumentLayout(), context_.mainMenu); });
+    skippingFailure([&] { PlaceDialog(this, PrintDocumentLayout(), services_.mainMenu); });
     skippingFailure([&] {
-        const double tray = LeadingNumber(context_.settings.value(kTrayLine));
+        const double tray = LeadingNumber(services_.settings.value(kTrayLine));
         if (tray >= 0 && tray <= 4 && tray == std::floor(tray)) {
             selectOption(static_cast<int>(tray));
         }
@@ -114,16 +116,16 @@ void Form1::Form_Load() {
 
 void Form1::FillTheBoxes() {
     std::string current;
-    skippingFailure([&] { current = context_.printers.currentPrinterName(); });
+    skippingFailure([&] { current = services_.printers.currentPrinterName(); });
     controls_.Text1->setText(QStringLiteral("1"));
-    context_.state.PrintCopies = 1;
+    services_.state.PrintCopies = 1;
 
     QListWidget* list = controls_.Combo1->list();
     filling_ = true;
     list->clear();
     list->addItem(QString::fromStdString(current));
     skippingFailure([&] {
-        for (const std::string& name : context_.printers.printerNames()) {
+        for (const std::string& name : services_.printers.printerNames()) {
             if (name != current) {
                 list->addItem(QString::fromStdString(name));
             }
@@ -143,9 +145,9 @@ void Form1::Combo1_Click() {
     const QString chosen = item->text();
     controls_.Combo1->edit()->setText(chosen);
     skippingFailure([&] {
-        for (const std::string& name : context_.printers.printerNames()) {
+        for (const std::string& name : services_.printers.printerNames()) {
             if (QString::fromStdString(name) == chosen) {
-                context_.printers.makeCurrent(name);
+                services_.printers.makeCurrent(name);
                 controls_.Label2[0]->setText(chosen);
                 return;
             }
@@ -161,7 +163,7 @@ void Form1::selectOption(int index) {
 // Stores the default tray when Check1 says so.
 void Form1::storeTray(int index) {
     if (controls_.Check1->isChecked()) {
-        context_.settings.change(kTrayLine, std::to_string(index));
+        services_.settings.change(kTrayLine, std::to_string(index));
     }
 }
 
@@ -173,14 +175,14 @@ void Form1::Option1_Click(int index) {
     }
     try {
         controls_.Label2[1]->setText(qText(kTrayTexts[static_cast<std::size_t>(index)]));
-        context_.surface.setPaperBin(static_cast<reports::PaperBin>(index));
+        services_.surface.setPaperBin(static_cast<reports::PaperBin>(index));
         storeTray(index);
     } catch (const std::exception&) {
         // As a rule the printer has no such tray: say so, and fall back on the default tray,
         // which becomes the stored default whether or not Check1 is checked.
         shell::ShowMessageBox(TrayUnavailableText(controls_.Label2[1]->text().toStdString()),
                               shell::style::kOkOnly);
-        context_.settings.change(kTrayLine, "0");
+        services_.settings.change(kTrayLine, "0");
         selectOption(0);
     }
 }
@@ -188,23 +190,23 @@ void Form1::Option1_Click(int index) {
 void Form1::Check1_Click() {
     const int tray = selectedTray();
     if (tray >= 0) {
-        context_.settings.change(kTrayLine, std::to_string(tray));
+        services_.settings.change(kTrayLine, std::to_string(tray));
     }
 }
 
 void Form1::Text1_Change() {
-    context_.state.PrintCopies = copiesOf(controls_.Text1->text());
+    services_.state.PrintCopies = copiesOf(controls_.Text1->text());
 }
 
 void Form1::Text1_LostFocus() {
     if (copiesOf(controls_.Text1->text()) == 0) {
         controls_.Text1->setText(QStringLiteral("1"));
-        context_.state.PrintCopies = 1;
+        services_.state.PrintCopies = 1;
     }
 }
 
 void Form1::Command2_Click(int index) {
-    context_.state.PrintCopies = static_cast<std::int16_t>(index + 1);
+    services_.state.PrintCopies = static_cast<std::int16_t>(index + 1);
     controls_.Text1->setText(QString::number(index + 1));
 }
 
@@ -215,7 +217,7 @@ void Form1::Command3_Click() {
         return;
     }
     try {
-        context_.surface.showSetupDialog();
+        services_.surface.showSetupDialog();
     } catch (const Failure&) {
         // Cancelled, or the set-up could not be shown: the print goes on with the printer as it
         // stands, and nothing on this dialog changes either way.
@@ -224,15 +226,17 @@ void Form1::Command3_Click() {
 
 // Asks for the PDF file when the current printer writes one. False when the user cancelled.
 bool Form1::askForPdfFile() {
-    if (!context_.surface.printsToFile()) {
+    if (!services_.surface.printsToFile()) {
         return true;
     }
-    const std::optional<std::string> file =
-        context_.pdfFiles.choosePdfFile(this, context_.pdfFileName);
+    if (services_.pdfFiles == nullptr) {
+        return false;
+    }
+    const std::optional<std::string> file = services_.pdfFiles->choosePdfFile(this, pdfFileName_);
     if (!file) {
         return false;
     }
-    context_.surface.setOutputFile(*file);
+    services_.surface.setOutputFile(*file);
     return true;
 }
 
@@ -247,12 +251,12 @@ void Form1::Command1_Click(int index) {
             printing = false;
         }
         if (!printing) {
-            context_.state.PrintCancelled = true;
+            services_.state.PrintCancelled = true;
         }
         accept();
         return;
     }
-    context_.state.PrintCancelled = true;
+    services_.state.PrintCancelled = true;
     reject();
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "print/dialog_widgets.h"
-#include "print/print_seams.h"
+#include "print/print_services.h"
 
 #include <QDialog>
 
@@ -19,31 +19,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ravelle::reports {
-class PrinterService;
-class PrinterSurface;
-struct PrintRunState;
-} // namespace ravelle::reports
-namespace ravelle::shell {
-class Settings;
-}
-
 namespace ravelle::print {
 
 inline constexpr int kTrayLine = 21; // settings line of the default tray, "0" to "4"
-
-// What the dialog works on.
-struct PrintDocumentContext {
-    reports::PrinterService& printers;
-    reports::PrinterSurface& surface;
-    reports::PrintRunState& state;
-    shell::Settings& settings;
-    PdfFileChooser& pdfFiles;
-    // The dialog opens 540 twips below and 390 right of the main menu's top-left corner.
-    const QWidget* mainMenu = nullptr;
-    // The file name offered when the current printer writes a PDF file.
-    std::string pdfFileName = "Report.pdf";
-};
 
 struct PrintDocumentControls {
     std::array<QPushButton*, 2> Command1{}; // "Print Now", "Cancel"
@@ -59,10 +37,12 @@ struct PrintDocumentControls {
 class Form1 : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog: places it, selects the tray of settings line 21 (applying it to the
-    // current printer), and fills the copies box and the printer list. Any message of the tray
-    // choice appears here, before the dialog is shown.
-    explicit Form1(PrintDocumentContext context, QWidget* parent = nullptr);
+    // Loads the dialog: places it 540 twips below and 390 right of the main menu's top-left
+    // corner, selects the tray of settings line 21 (applying it to the current printer), and
+    // fills the copies box and the printer list. Any message of the tray choice appears here,
+    // before the dialog is shown. On the built-in PDF printer, Print Now asks `services.pdfFiles`
+    // for the file, offering `pdfFileName`; without a chooser the print is cancelled.
+    Form1(const PrintServices& services, std::string pdfFileName, QWidget* parent = nullptr);
 
     const PrintDocumentControls& controls() const { return controls_; }
     // The index of the selected tray option, or -1 when none is selected.
@@ -88,7 +68,8 @@ private:
     bool askForPdfFile();
     void storeTray(int index);
 
-    PrintDocumentContext context_;
+    PrintServices services_;
+    std::string pdfFileName_;
     DialogWidgets widgets_;
     PrintDocumentControls controls_;
     bool filling_ = false;

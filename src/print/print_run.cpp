@@ -156,14 +156,7 @@ void PrintRunner::showCaseDescription(QWidget* screen) {
 }
 
 void PrintRunner::showPrintDocument(const PrintJob& job, QWidget* screen) {
-    Form1 dialog({.printers = services_.printers,
-                  .surface = services_.surface,
-                  .state = services_.state,
-                  .settings = services_.settings,
-                  .pdfFiles = *services_.pdfFiles,
-                  .mainMenu = services_.mainMenu,
-                  .pdfFileName = job.pdfFileName},
-                 screen);
+    Form1 dialog(services_, job.pdfFileName, screen);
     services_.dialogs->showModal(dialog);
 }
 

@@ -20,9 +20,9 @@
 // failed run neither leaves the chosen printer current nor stops the next run.
 #pragma once
 
-#include "common/calendar_date.h"
 #include "print/print_message.h"
 #include "print/print_seams.h"
+#include "print/print_services.h"
 #include "reports/report_frame.h"
 
 #include <cstdint>
@@ -30,35 +30,7 @@
 #include <memory>
 #include <string>
 
-class QWidget;
-
-namespace ravelle::reports {
-class PrinterService;
-class PrinterSurface;
-struct PrintRunState;
-} // namespace ravelle::reports
-namespace ravelle::shell {
-class Settings;
-}
-
 namespace ravelle::print {
-
-// What the program's printing works with. The seams default to the desktop's own.
-struct PrintServices {
-    reports::PrinterService& printers;
-    reports::PrinterSurface& surface;
-    reports::PrintRunState& state;
-    // Line 12 (report font), 18 (vertical offset) and 21 (default tray, written by Form1).
-    shell::Settings& settings;
-    // The print dialogs open beside the main menu's top-left corner.
-    QWidget* mainMenu = nullptr;
-    // How the dialogs are shown modally; nullptr: their own event loop.
-    ModalDialogs* dialogs = nullptr;
-    // Where the PDF printer's file is asked for; nullptr: the standard save dialog.
-    PdfFileChooser* pdfFiles = nullptr;
-    // Today's date for the reports; empty: the system clock.
-    std::function<CalendarDate()> today = {};
-};
 
 // One print button's run.
 struct PrintJob {

@@ -47,15 +47,13 @@ private:
 
     // Loads the dialog (its load runs here) and shows it, active.
     Form1& open(const std::string& pdfFileName = "Schedule of Payments.pdf") {
-        dialog = std::make_unique<Form1>(print::PrintDocumentContext{
-            .printers = fixture->printers,
-            .surface = fixture->surface,
-            .state = fixture->state,
-            .settings = fixture->settings,
-            .pdfFiles = fixture->pdfFiles,
-            .mainMenu = fixture->mainMenu.get(),
-            .pdfFileName = pdfFileName,
-        });
+        dialog = std::make_unique<Form1>(print::PrintServices{.printers = fixture->printers,
+                                                              .surface = fixture->surface,
+                                                              .state = fixture->state,
+                                                              .settings = fixture->settings,
+                                                              .mainMenu = fixture->mainMenu.get(),
+                                                              .pdfFiles = &fixture->pdfFiles},
+                                         pdfFileName);
         dialog->show();
         dialog->activateWindow();
         if (!QTest::qWaitForWindowActive(dialog.get())) {
