@@ -140,7 +140,9 @@ void PrintRunner::PrintRun(const PrintJob& job) {
         }
     } catch (const std::exception& caught) {
         const Failure failure = shell::FailureOf(caught);
-        setPointer(screen, shell::pointer::kArrow);
+        if (job.arrowAtEnd) {
+            setPointer(screen, shell::pointer::kArrow);
+        }
         if (reports::KindOf(failure) != reports::PrintFailureKind::Cancelled) {
             shell::ShowNotice(reports::kPrintingProblemNotice, failure);
         }

@@ -12,12 +12,13 @@
 //        report; pump; PrintNotice(2, "Done")
 //   10   clear PrintCancelled
 //   11   the current printer differs from StartupPrinterName: RestorePrinter
-//   12   arrow pointer
+//   12   arrow pointer (the runs that end with it)
 //
 // A step failing as an invalid call or as not supported by the printer is skipped. Any other
-// failure ends the run with the arrow pointer and notice 40 "Printing problem" (none for a user
-// cancel); PrintCancelled is still cleared and the earlier printer made current again, so that a
-// failed run neither leaves the chosen printer current nor stops the next run.
+// failure ends the run with notice 40 "Printing problem" (none for a user cancel) and, for the
+// runs that end with it, the arrow pointer; PrintCancelled is still cleared and the earlier
+// printer made current again, so that a failed run neither leaves the chosen printer current
+// nor stops the next run.
 #pragma once
 
 #include "print/print_message.h"
@@ -43,7 +44,8 @@ struct PrintJob {
     // Step 7: the TIL runs record the current printer before the Print Document dialog; the
     // Rule of 78s run compares with the name already recorded.
     bool recordStartupPrinter = true;
-    // Step 12: the TIL runs end with the arrow pointer; the Rule of 78s run leaves the pointer.
+    // Step 12: the TIL runs end with the arrow pointer, also when a failure ends them; the Rule
+    // of 78s run leaves the pointer as it is either way.
     bool arrowAtEnd = true;
     // The screen whose mouse pointer the run sets; the dialogs are its children.
     QWidget* screen = nullptr;

@@ -335,6 +335,22 @@ private slots:
         QCOMPARE(shell::MousePointer(screen.get()), shell::pointer::kDefault);
     }
 
+    // A failure ending the Rule of 78s run shows notice 40 and leaves the pointer as it was.
+    void aFailureEndingTheRule78RunLeavesThePointer() {
+        PrintJob rule78 = job("Rule of 78's Calculations");
+        rule78.caller = 2;
+        rule78.recordStartupPrinter = false;
+        rule78.arrowAtEnd = false;
+        fixture->surface.failOn(SurfaceOperation::Orientation, ravelle::failure::printerError(), 1);
+        fixture->dialogs.then(okCaseDescription());
+        fixture->dialogs.then(printNow());
+        run(rule78);
+        QCOMPARE(fixture->boxes.shown().size(), 1u);
+        QCOMPARE(qs(fixture->boxes.shown()[0].title), QStringLiteral("Printing problem"));
+        QCOMPARE(reportCalls.size(), 0u);
+        QCOMPARE(shell::MousePointer(screen.get()), shell::pointer::kDefault);
+    }
+
     // The PDF printer's save dialog cancelled: the run ends like Cancel in the dialog.
     void pdfSaveDialogCancelled() {
         fixture->surface.setPrintsToFile(true);
