@@ -3,18 +3,12 @@
 
 #include "calc/til/frequency_table.h"
 #include "calc/til/til_calculate.h"
-#include "common/display_format.h"
 #include "common/number_reading.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ravelle::cli {
 namespace {
-
-using til::EntryField;
-using til::MemoryTilHost;
-using til::TilLoan;
 
 constexpr std::array<std::string_view, 5> kFrequencyWords{"monthly", "weekly", "every-two-weeks",
                                                           "every-four-weeks", "actual-days"};
@@ -25,62 +19,8 @@ constexpr std::array<std::string_view, 4> kPerseveranceLines{"2", "4", "8", "16"
 constexpr std::array<std::string_view, 4> kSpeedLines{"1", "2", "4", "8"};
 constexpr std::array<std::string_view, 2> kAnswerWords{"yes", "no"};
 
-constexpr std::size_t kAmountMaxLength = 13;
-constexpr std::size_t kCountMaxLength = 4;
-constexpr double kCountMaximum = 999;
-
 std::size_t indexOf(std::span<const std::string_view> words, std::string_view word) {
     return static_cast<std::size_t>(std::find(words.begin(), words.end(), word) - words.begin());
-}
-
-std::string alignAmount(std::string_view text) {
-    return FormatText(text, "@@@@@@@@@@@@@");
-}
-
-// A dollar field left after typing `typed`: what the field accepts, the value it commits (in
-// cents) and the text it then shows. Keys other than digits, "$", "+", "," and "." cannot be
-// typed into it, and it holds 13 characters.
-double commitDollarField(std::string_view option, const std::string& typed, std::string& shown) {
-    const bool typeable = std::all_of(typed.begin(), typed.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '$' || c == '+' || c == ',' || c == '.';
-    });
-    if (!typeable) {
-        throw UsageError("--" + std::string(option) + " \"" + typed +
-                         "\": only digits and the characters $ + , . can be typed into an "
-                         "amount");
-    }
-    if (typed.size() > kAmountMaxLength) {
-        throw UsageError("--" + std::string(option) + " \"" + typed +
-                         "\": an amount field holds at most 13 characters");
-    }
-    const std::string checked = FormatText(FormatText(typed, "#,###,###.00"), "@@@@@@@@@@@");
-    const bool blank = checked.find_first_not_of(' ') == std::string::npos;
-    if (!blank && !ReadNumber(checked)) {
-        throw UsageError("--" + std::string(option) + " \"" + typed +
-                         "\": The text you have entered in this cell does not seem to be a "
-                         "valid dollar amount.");
-    }
-    const std::string text = typed.empty() ? "0" : typed;
-    const double value = ReadNumber(alignAmount(FormatText(text, "######.00"))).value_or(0.0);
-    shown = alignAmount(FormatText(text, "###,###.00"));
-    return value;
-}
-
-// A count field (payments, days) left after typing `typed`: digits only, 4 characters, at most
-// 999. Returns the leading number of the text (0 for an empty one).
-double commitCountField(std::string_view option, const std::string& typed) {
-    const bool digits =
-        std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || typed.size() > kCountMaxLength) {
-        throw UsageError("--" + std::string(option) + " \"" + typed +
-                         "\": only up to 4 digits can be typed into this field");
-    }
-    const double value = LeadingNumber(typed);
-    if (static_cast<float>(value) > kCountMaximum) {
-        throw UsageError("--" + std::string(option) + " " + typed +
-                         ": Maximum value for this entry: 999");
-    }
-    return value;
 }
 
 } // namespace
@@ -150,86 +90,6 @@ AprRequest ReadAprRequest(const ParsedOptions& options) {
     request.answer = ChooseWord(options, "answer", kAnswerWords, "yes") == "yes" ? til::kAnswerYes
                                                                                  : til::kAnswerNo;
     return request;
-}
-
-void EnterAprLoan(const AprRequest& request, TilLoan& loan, MemoryTilHost& host) {
-    host.perseverance = std::string(request.perseverance);
-    host.speed = std::string(request.speed);
-    host.answer = request.answer;
-
-    // The screen loads with "Monthly" chosen and its 30 days in the days field.
-    const til::Frequency& monthly = *til::FindFrequency("Monthly");
-    til::ApplyFrequency(loan, monthly);
-    loan.frequency = "Monthly ";
-    loan.FirstPerDays = 30;
-    host.frequencyText = "Monthly";
-    std::string daysText = FormatText("30", "@@@@");
-
-    // Amount financed.
-    std::string shown;
-    loan.PV6Loan = commitDollarField("amount-financed", request.amountFinanced, shown);
-    host.SetEntryText(EntryField::TextAmountFinanced, shown);
-
-    // Number of payments: typing 1 chooses "Actual Days"; fewer than 2 tie the irregular
-    // payments to the most common one.
-    const double payments = commitCountField("payments", request.payments);
-    loan.NumMonths = payments;
-    host.SetEntryText(EntryField::TextNumPayments,
-                      FormatText(request.payments.empty() ? "0" : request.payments, "@@@@"));
-
-    // Most common payment; the irregular payments follow it until their fields are visited.
-    loan.PV6PerPmt = commitDollarField("payment", request.payment, shown);
-    host.SetEntryText(EntryField::TextMostCommonPayment, shown);
-    loan.IrregPmt = loan.PV6PerPmt;
-    loan.IrregFinalPayment = loan.PV6PerPmt;
-
-    // Frequency list, left with the chosen item: its constants, and its default days when the
-    // stored short label differs from the item's.
-    const til::Frequency& chosen = *til::FindFrequency(request.frequencyListText);
-    host.frequencyText = std::string(chosen.listText);
-    if (!chosen.isActualDays) {
-        if (loan.frequency != chosen.shortLabel) {
-            daysText = FormatText(chosen.defaultDays, "@@@@");
-        }
-        til::ApplyFrequency(loan, chosen);
-    }
-
-    // Days in the first period: 0 or nothing takes the frequency's default days.
-    double days = LeadingNumber(daysText);
-    if (request.firstPeriodDays) {
-        daysText = *request.firstPeriodDays;
-        days = commitCountField("first-period-days", daysText);
-    }
-    loan.FirstPerDays = static_cast<std::int16_t>(std::nearbyint(days));
-    if (daysText.find_first_not_of(' ') == std::string::npos || loan.FirstPerDays == 0) {
-        daysText = std::string(chosen.defaultDays);
-        loan.FirstPerDays = static_cast<std::int16_t>(std::nearbyint(LeadingNumber(daysText)));
-    }
-    host.SetEntryText(EntryField::TextNumDaysInFirstPeriod,
-                      daysText.empty() ? "" : FormatText(daysText, "@@@@"));
-
-    // Irregular first and final payments: only with two payments or more; 0 or nothing means
-    // the most common payment.
-    if (loan.NumMonths < 2) {
-        if (request.firstPayment || request.finalPayment) {
-            throw UsageError("--first-payment and --final-payment need at least 2 payments");
-        }
-        return;
-    }
-    auto irregular = [&](std::string_view option, const std::optional<std::string>& typed,
-                         double& recordField, std::int16_t& visited) {
-        if (!typed) {
-            return;
-        }
-        visited = til::kTrue;
-        std::string ignored;
-        recordField = commitDollarField(option, *typed, ignored);
-        if (recordField == 0.0) {
-            recordField = loan.PV6PerPmt;
-        }
-    };
-    irregular("first-payment", request.firstPayment, loan.IrregPmt, loan.BeenToIrregFirst);
-    irregular("final-payment", request.finalPayment, loan.IrregFinalPayment, loan.BeenToIrregFinal);
 }
 
 AprOutcome RunAprCalculation(const AprRequest& request) {

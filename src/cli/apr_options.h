@@ -1,5 +1,5 @@
 // The loan options of "ravelle-cli apr" (and of any subcommand that computes a TIL loan first),
-// and the filling of the loan record from them the way the TIL screen's entry fields fill it.
+// and the filling of the loan record from them through the TIL screen's entry rules.
 #pragma once
 
 #include "calc/til/memory_til_host.h"
@@ -49,10 +49,11 @@ struct AprRequest {
 // its list.
 AprRequest ReadAprRequest(const ParsedOptions& options);
 
-// Fills the record and the host's entry texts as a user would, typing each given value into its
-// field in the screen's order and leaving it: amounts in cents through the dollar-amount check,
-// counts up to 999, the frequency's constants and default days, the irregular payments following
-// the most common payment. Throws UsageError, naming the option, for a value the field refuses.
+// Fills the record and the host's entry texts through the TIL screen's entry rules, as a user
+// would: each given value is typed into its field in tab order and the field is left, the
+// frequency is chosen in the list, and the rules' message boxes are recorded in host.shown (a
+// question answered with request.answer). Throws UsageError, naming the option, for a key the
+// field does not take, a value longer than it holds, or an entry it refuses (with its message).
 void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host);
 
 // One calculation of the request, as the Calculate button runs it.

@@ -1,6 +1,8 @@
 // The two forms of an APR result on the command line.
 #include "cli/apr_output.h"
 
+#include "cli/terminal_text.h"
+
 #include <ostream>
 #include <string>
 
@@ -15,21 +17,24 @@ std::string_view shownTitle(const til::ShownMessage& message) {
     return message.title.empty() ? kApplicationTitle : std::string_view(message.title);
 }
 
-// CR LF and lone CR become the terminal's line end.
-std::string terminalLines(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+// The result fields in the screen's order: the label the result block gives each, and its key in
+// the JSON object.
+struct ResultLine {
+    std::string_view label;
+    std::string_view key;
+    ResultField field;
+};
+constexpr ResultLine kResultLines[] = {
+    {"Amount Financed", "amount_financed", ResultField::Text2_0},
+    {"Finance Charge", "finance_charge", ResultField::Text2_1},
+    {"Total of Payments", "total_of_payments", ResultField::Text2_2},
+    {"Regular Payment", "regular_payment", ResultField::Text2_3},
+    {"Number of Payments", "number_of_payments", ResultField::Text2_4},
+    {"APR =", "apr_2", ResultField::APR_0},
+    {"", "apr_3", ResultField::APR_1},
+    {"", "apr_4", ResultField::APR_2},
+    {"Test number", "test_number", ResultField::TestNumber_3},
+};
 
 std::string_view answerWord(int answer) {
     switch (answer) {
@@ -48,28 +53,13 @@ std::string_view answerWord(int answer) {
 void PrintAprResult(std::ostream& out, const AprOutcome& outcome) {
     for (const til::ShownMessage& message : outcome.host.shown) {
         out << (message.answer ? "Question" : "Message") << " [" << shownTitle(message) << "]\n"
-            << terminalLines(message.text) << '\n';
+            << TerminalLines(message.text) << '\n';
         if (message.answer) {
             out << "Answered: " << answerWord(*message.answer) << '\n';
         }
         out << '\n';
     }
-    struct Line {
-        std::string_view label;
-        ResultField field;
-    };
-    static constexpr Line kLines[] = {
-        {"Amount Financed", ResultField::Text2_0},
-        {"Finance Charge", ResultField::Text2_1},
-        {"Total of Payments", ResultField::Text2_2},
-        {"Regular Payment", ResultField::Text2_3},
-        {"Number of Payments", ResultField::Text2_4},
-        {"APR =", ResultField::APR_0},
-        {"", ResultField::APR_1},
-        {"", ResultField::APR_2},
-        {"Test number", ResultField::TestNumber_3},
-    };
-    for (const Line& line : kLines) {
+    for (const ResultLine& line : kResultLines) {
         const std::string text = outcome.host.ResultText(line.field);
         out << line.label << std::string(20 - line.label.size(), ' ')
             << std::string(text.size() < 14 ? 14 - text.size() : 0, ' ') << text << '\n';
@@ -81,20 +71,9 @@ void WriteAprJson(JsonWriter& json, const AprOutcome& outcome) {
     const til::MemoryTilHost& host = outcome.host;
     const til::TilLoan& loan = outcome.loan;
     json.BeginObject();
-    static constexpr std::pair<std::string_view, ResultField> kTexts[] = {
-        {"amount_financed", ResultField::Text2_0},
-        {"finance_charge", ResultField::Text2_1},
-        {"total_of_payments", ResultField::Text2_2},
-        {"regular_payment", ResultField::Text2_3},
-        {"number_of_payments", ResultField::Text2_4},
-        {"apr_2", ResultField::APR_0},
-        {"apr_3", ResultField::APR_1},
-        {"apr_4", ResultField::APR_2},
-        {"test_number", ResultField::TestNumber_3},
-    };
-    for (const auto& [key, field] : kTexts) {
-        json.Key(key);
-        json.String(host.ResultText(field));
+    for (const ResultLine& line : kResultLines) {
+        json.Key(line.key);
+        json.String(host.ResultText(line.field));
     }
     json.Key("passes");
     json.Integer(loan.NumLoops);

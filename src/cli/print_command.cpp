@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "cli/print_rule78_command.h"
 #include "cli/print_setup.h"
+#include "cli/terminal_text.h"
 #include "common/calendar_date.h"
 #include "reports/report_frame.h"
 #include "reports/schedule_report.h"
@@ -40,19 +41,12 @@ constexpr std::array<std::string_view, 2> kReports{"til", "schedule"};
 // The messages the calculation showed, as the terminal prints them.
 void PrintMessages(std::ostream& err, const til::MemoryTilHost& host) {
     for (const til::ShownMessage& message : host.shown) {
-        std::string text;
-        for (std::size_t i = 0; i < message.text.size(); ++i) {
-            if (message.text[i] == '\r') {
-                text += '\n';
-                if (i + 1 < message.text.size() && message.text[i + 1] == '\n') {
-                    ++i;
-                }
-            } else {
-                text += message.text[i];
-            }
-        }
-        err << text << "\n\n";
+        err << TerminalLines(message.text) << "\n\n";
     }
+}
+
+void printHelp(std::ostream& stream) {
+    stream << kPrintHelpHead << kAprLoanOptionsHelp << "\n" << kPrintOptionsHelp << kPrintHelpExit;
 }
 
 int Print(std::string_view report, const ParsedOptions& options, std::ostream& out,
@@ -67,9 +61,9 @@ int Print(std::string_view report, const ParsedOptions& options, std::ostream& o
     if (report == "schedule") {
         reports::SetNumlinesFromPeriod(outcome.loan);
     }
-    std::string printedTo;
-    const int status = PrintOnQtPrinter(
+    return PrintOnQtPrinter(
         request, TodayFromClock(),
+        report == "til" ? "TIL calculations report" : "Schedule of payments",
         [&](reports::PrinterSurface& surface, reports::ReportContext& context) {
             if (report == "til") {
                 reports::PrintTILInfo(surface, outcome.loan, context);
@@ -77,12 +71,7 @@ int Print(std::string_view report, const ParsedOptions& options, std::ostream& o
                 reports::PrintScheduleNew(surface, outcome.loan, context);
             }
         },
-        err, printedTo);
-    if (status == kExitSuccess) {
-        out << (report == "til" ? "TIL calculations report" : "Schedule of payments")
-            << " printed to " << printedTo << "\n";
-    }
-    return status;
+        out, err);
 }
 
 } // namespace
@@ -92,13 +81,11 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
     specs.insert(specs.end(), kPrintOptions.begin(), kPrintOptions.end());
     try {
         if (args.empty()) {
-            err << kPrintHelpHead << kAprLoanOptionsHelp << "\n"
-                << kPrintOptionsHelp << kPrintHelpExit;
+            printHelp(err);
             return kExitUsage;
         }
         if (args[0] == "--help") {
-            out << kPrintHelpHead << kAprLoanOptionsHelp << "\n"
-                << kPrintOptionsHelp << kPrintHelpExit;
+            printHelp(out);
             return kExitSuccess;
         }
         if (args[0] == "rule78") {
@@ -109,8 +96,7 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
         }
         const ParsedOptions options = ParseOptions(args.subspan(1), specs);
         if (options.Has("help")) {
-            out << kPrintHelpHead << kAprLoanOptionsHelp << "\n"
-                << kPrintOptionsHelp << kPrintHelpExit;
+            printHelp(out);
             return kExitSuccess;
         }
         return Print(args[0], options, out, err);

@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "cli/print_setup.h"
 #include "cli/rule78_options.h"
+#include "cli/terminal_text.h"
 #include "reports/rule78_report.h"
 
 #include <ostream>
@@ -33,51 +34,25 @@ void printHelp(std::ostream& stream) {
     stream << kHelpHead << kRule78CaseOptionsHelp << "\n" << kPrintOptionsHelp << kHelpExit;
 }
 
-// A message's CR LF and CR line breaks as the terminal's line ends.
-std::string terminalLines(std::string_view message) {
-    std::string text;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '\r') {
-            text += '\n';
-            if (i + 1 < message.size() && message[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            text += message[i];
-        }
-    }
-    return text;
-}
-
 int print(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
     PrintRequest request = ReadPrintRequest(options);
     const Rule78Case entries = ReadRule78Case(options, TodayFromClock());
     if (entries.EntryRefusal) {
-        if (entries.EntryRefusal->IsAmount) {
-            err << "--" << entries.EntryRefusal->Option << " \"" << entries.EntryRefusal->Text
-                << "\": ";
-        }
-        err << terminalLines(entries.EntryRefusal->Message)
-            << "\nravelle-cli print: nothing was printed\n";
+        err << RefusalText(*entries.EntryRefusal) << "\nravelle-cli print: nothing was printed\n";
         return kExitRefused;
     }
     const rule78::Rule78Outcome outcome = rule78::ComputeRule78Refund(entries.Input);
     if (const auto* rejection = std::get_if<rule78::Rule78Rejection>(&outcome)) {
-        err << terminalLines(rejection->Message) << "\nravelle-cli print: nothing was printed\n";
+        err << TerminalLines(rejection->Message) << "\nravelle-cli print: nothing was printed\n";
         return kExitRefused;
     }
     const rule78::Rule78Result& result = std::get<rule78::Rule78Result>(outcome);
-    std::string printedTo;
-    const int status = PrintOnQtPrinter(
-        request, entries.Today,
+    return PrintOnQtPrinter(
+        request, entries.Today, "Rule of 78s report",
         [&](reports::PrinterSurface& surface, reports::ReportContext& context) {
             reports::PrintR78Info(surface, result, context);
         },
-        err, printedTo);
-    if (status == kExitSuccess) {
-        out << "Rule of 78s report printed to " << printedTo << "\n";
-    }
-    return status;
+        out, err);
 }
 
 } // namespace

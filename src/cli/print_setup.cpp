@@ -88,8 +88,8 @@ PrintRequest ReadPrintRequest(const ParsedOptions& options) {
     return request;
 }
 
-int PrintOnQtPrinter(PrintRequest& request, const CalendarDate& today, const ReportDrawing& report,
-                     std::ostream& err, std::string& printedTo) {
+int PrintOnQtPrinter(PrintRequest& request, const CalendarDate& today, std::string_view reportName,
+                     const ReportDrawing& report, std::ostream& out, std::ostream& err) {
     const std::unique_ptr<QApplication> application = StartQt();
     reports::QtPrinterService printers;
     try {
@@ -118,12 +118,13 @@ int PrintOnQtPrinter(PrintRequest& request, const CalendarDate& today, const Rep
     if (host.notices.empty()) {
         report(surface, context);
     }
-    printedTo = request.pdf ? *request.pdf : surface.deviceName();
     if (!host.notices.empty()) {
         err << "ravelle-cli print: Printing problem (notice " << host.notices.front() << ") on "
             << surface.deviceName() << "\n";
         return kExitPrintingProblem;
     }
+    out << reportName << " printed to " << (request.pdf ? *request.pdf : surface.deviceName())
+        << "\n";
     return kExitSuccess;
 }
 

@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ravelle::cli {
 
@@ -50,10 +51,10 @@ using ReportDrawing = std::function<void(reports::PrinterSurface&, reports::Repo
 // Prints `report` on the request's printer through the Qt printer surface, with Qt started on
 // the offscreen platform when the program has none: the printer is set up as the print runs set
 // it (one copy, twips, portrait, letter), then the report draws with `today` as the printed
-// date. Throws UsageError for a printer the system does not have. Returns kExitSuccess, or
-// kExitPrintingProblem after telling `err` which notice the report showed; `printedTo` names
-// the file or the printer.
-int PrintOnQtPrinter(PrintRequest& request, const CalendarDate& today, const ReportDrawing& report,
-                     std::ostream& err, std::string& printedTo);
+// date. Throws UsageError for a printer the system does not have. Returns kExitSuccess after
+// telling `out` "<reportName> printed to <the file or the printer>", or kExitPrintingProblem
+// after telling `err` which notice the report showed.
+int PrintOnQtPrinter(PrintRequest& request, const CalendarDate& today, std::string_view reportName,
+                     const ReportDrawing& report, std::ostream& out, std::ostream& err);
 
 } // namespace ravelle::cli

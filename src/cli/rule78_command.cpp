@@ -5,6 +5,7 @@
 #include "cli/json_writer.h"
 #include "cli/options.h"
 #include "cli/rule78_options.h"
+#include "cli/terminal_text.h"
 
 #include <array>
 #include <ostream>
@@ -26,22 +27,6 @@ constexpr const char* kUsageEnd =
     "  --help                    print this help\n\n"
     "Exit status: 0 computed, 1 usage error, 2 an entry or the dates refused.\n";
 
-// A message's CR LF and CR line breaks as the terminal's line ends.
-std::string terminalLines(std::string_view message) {
-    std::string text;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '\r') {
-            text += '\n';
-            if (i + 1 < message.size() && message[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            text += message[i];
-        }
-    }
-    return text;
-}
-
 // A text right-aligned in `width` characters (left as it is when longer).
 std::string right(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -61,22 +46,20 @@ void writeJson(const Rule78Result& result, std::ostream& out) {
     json.String(FormatShortMonthDate(input.RefundDate));
     json.Key("end");
     json.String(FormatShortMonthDate(input.EndDate));
-    json.Key("loan_days");
-    json.Integer(result.LoanDays);
-    json.Key("earned_days");
-    json.Integer(result.EarnedDays);
-    json.Key("refund_days");
-    json.Integer(result.RefundDays);
-    json.Key("loan_months");
-    json.Integer(static_cast<std::int64_t>(result.LoanMonths));
-    json.Key("earned_months");
-    json.Integer(static_cast<std::int64_t>(result.EarnedMonths));
-    json.Key("refund_months");
-    json.Integer(static_cast<std::int64_t>(result.RefundMonths));
-    json.Key("numerator");
-    json.Integer(result.RefundDigitSum);
-    json.Key("denominator");
-    json.Integer(result.LoanDigitSum);
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"loan_days", result.LoanDays},
+        {"earned_days", result.EarnedDays},
+        {"refund_days", result.RefundDays},
+        {"loan_months", static_cast<std::int64_t>(result.LoanMonths)},
+        {"earned_months", static_cast<std::int64_t>(result.EarnedMonths)},
+        {"refund_months", static_cast<std::int64_t>(result.RefundMonths)},
+        {"numerator", result.RefundDigitSum},
+        {"denominator", result.LoanDigitSum},
+    };
+    for (const auto& [key, count] : counts) {
+        json.Key(key);
+        json.Integer(count);
+    }
     json.Key("fraction");
     json.Number(result.Fraction);
     json.Key("fraction_text");
@@ -178,12 +161,7 @@ int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::
     const bool json = options.Has("json");
     const Rule78Case entries = ReadRule78Case(options, TodayFromClock());
     if (entries.EntryRefusal) {
-        // A date's message quotes the text; an amount's names neither text nor box.
-        if (entries.EntryRefusal->IsAmount) {
-            err << "--" << entries.EntryRefusal->Option << " \"" << entries.EntryRefusal->Text
-                << "\": ";
-        }
-        err << terminalLines(entries.EntryRefusal->Message) << '\n';
+        err << RefusalText(*entries.EntryRefusal) << '\n';
         return kExitRefused;
     }
 
@@ -192,7 +170,7 @@ int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::
         if (json) {
             writeRejectionJson(*rejection, out);
         } else {
-            err << terminalLines(rejection->Message) << '\n';
+            err << TerminalLines(rejection->Message) << '\n';
         }
         return kExitRefused;
     }

@@ -3,6 +3,7 @@
 
 #include "calc/rule78/amount_entry.h"
 #include "calc/rule78/date_entry.h"
+#include "cli/terminal_text.h"
 
 #include <array>
 #include <string_view>
@@ -43,6 +44,12 @@ const char* const kRule78CaseOptionsHelp =
     "  --rounding half-up|always-up\n"
     "                            rounding of the earned months (default half-up)\n"
     "  --today MM-DD-YYYY        the current date (default: the system clock)\n";
+
+std::string RefusalText(const Rule78EntryRefusal& refusal) {
+    const std::string message = TerminalLines(refusal.Message);
+    return refusal.IsAmount ? "--" + refusal.Option + " \"" + refusal.Text + "\": " + message
+                            : message;
+}
 
 CalendarDate ReadMmDdYyyy(std::string_view text) {
     if (text.size() != 10 || text[2] != '-' || text[5] != '-' || !allDigits(text.substr(0, 2)) ||

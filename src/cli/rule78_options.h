@@ -38,6 +38,10 @@ struct Rule78EntryRefusal {
     std::string Message;   // as the box shows it, line breaks included
 };
 
+// A refusal as the terminal shows it: a date's message quotes the text itself; an amount's names
+// neither text nor box, so the option and the text come first.
+std::string RefusalText(const Rule78EntryRefusal& refusal);
+
 struct Rule78Case {
     rule78::Rule78Input Input;
     std::optional<Rule78EntryRefusal> EntryRefusal;
