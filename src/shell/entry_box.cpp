@@ -37,6 +37,11 @@ EntryBox::EntryBox(int actionCode, int typingLimit, KeyFilter filter, QWidget* p
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
+    // Alt with a key presses a mnemonic or nothing: it types no character into the box.
+    if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     int code = 0;
     if (!isTypedCharacter(event, code)) {
         QLineEdit::keyPressEvent(event);
