@@ -18,7 +18,12 @@ bool SingleInstance::anotherCopyRunning() {
     if (lock_->isLocked()) {
         return false;
     }
-    return !lock_->tryLock(0);
+    if (lock_->tryLock(0)) {
+        return false;
+    }
+    // Only a lock held by someone else tells of another copy; a lock that cannot be made at all
+    // (no writable temporary directory) tells nothing, and this copy runs without asking.
+    return lock_->error() == QLockFile::LockFailedError;
 }
 
 QString SingleInstance::DefaultLockFile() {

@@ -16,7 +16,7 @@ public:
     explicit SingleInstance(QString lockFile = DefaultLockFile());
 
     // True when another running copy holds the lock. Otherwise this copy takes the lock and holds
-    // it for its lifetime, and the answer is false.
+    // it for its lifetime, and the answer is false; it is false too when no lock can be made.
     bool anotherCopyRunning();
 
     static QString DefaultLockFile();

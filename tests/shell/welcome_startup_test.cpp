@@ -493,6 +493,10 @@ void WelcomeStartupTest::singleInstanceLock() {
     QVERIFY(second.anotherCopyRunning());
     first.reset(); // the first copy ends
     QVERIFY(!second.anotherCopyRunning());
+
+    // A lock that cannot be made at all tells of no other copy.
+    SingleInstance nowhere(directory.filePath("missing/ravelle.lock"));
+    QVERIFY(!nowhere.anotherCopyRunning());
 }
 
 QTEST_MAIN(WelcomeStartupTest)
