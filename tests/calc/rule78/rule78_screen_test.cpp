@@ -22,22 +22,6 @@ namespace shell = ravelle::shell;
 
 namespace {
 
-QString captionOf(QWidget* control) {
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        return label->text();
-    }
-    if (auto* frame = qobject_cast<QGroupBox*>(control)) {
-        return frame->title();
-    }
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        return box->text();
-    }
-    return {};
-}
-
 const QString kRoundingTip =
     QStringLiteral(" Click to read about counting and rounding the number of months. ");
 
@@ -147,12 +131,10 @@ void Rule78ScreenTest::controlsStandWhereTheyBelong() {
     auto* control = screen.findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     // Places are whole pixels: within the 15 twips of one pixel.
-    QVERIFY2(std::abs(shell::LeftTwips(control) - twips.left()) < 15, qPrintable(name));
-    QVERIFY2(std::abs(shell::TopTwips(control) - twips.top()) < 15, qPrintable(name));
-    QVERIFY2(std::abs(shell::WidthTwips(control) - twips.width()) < 15, qPrintable(name));
-    QVERIFY2(std::abs(shell::HeightTwips(control) - twips.height()) < 15, qPrintable(name));
+    QString misplaced;
+    QVERIFY2(shell::testing::StandsAt(control, twips, misplaced), qPrintable(misplaced));
     QCOMPARE(control->toolTip(), toolTip);
-    QCOMPARE(captionOf(control), caption);
+    QCOMPARE(shell::testing::CaptionOf(control), caption);
     if (name.startsWith(QLatin1String("Option1")) || name.startsWith(QLatin1String("Command1"))) {
         QCOMPARE(control->parentWidget(), screen.controls().Frame1);
     }

@@ -14,13 +14,11 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using ravelle::til::FrmTILDataEntryNEW;
 using ravelle::til::testing::TilScreenFixture;
+using ravelle::til::testing::WhenSearching;
 namespace til = ravelle::til;
 namespace shell = ravelle::shell;
 
@@ -55,18 +53,6 @@ QStringList engineTexts(const QString& amount, const QString& payments, const QS
         texts << QString::fromStdString(host.ResultText(static_cast<til::ResultField>(field)));
     }
     return texts;
-}
-
-// Runs `action` at the first event pump of the search (StopButton shown), as a click of the user
-// during the search would run.
-void whenSearching(FrmTILDataEntryNEW& screen, std::function<void()> action) {
-    QTimer::singleShot(0, &screen, [&screen, action] {
-        if (screen.controls().StopButton->isVisible()) {
-            action();
-        } else {
-            whenSearching(screen, action);
-        }
-    });
 }
 
 } // namespace
@@ -377,7 +363,7 @@ void TilScreenCalculateTest::searchShowsItsProgressAndCanBeStopped() {
     int pointer = 0;
     QString progressApr;
     QString progressTestNumber;
-    whenSearching(screen, [&] {
+    WhenSearching(screen, [&] {
         stopVisible = c.StopButton->isVisible();
         standByVisible = c.StandByMessage->isVisible();
         pointer = shell::MousePointer(&screen);
@@ -411,7 +397,7 @@ void TilScreenCalculateTest::secondCalculateDuringASearchIsIgnored() {
     FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
     const auto& c = screen.controls();
     bool running = false;
-    whenSearching(screen, [&] {
+    WhenSearching(screen, [&] {
         running = screen.calculationRunning();
         QTest::mouseClick(c.btnCalculate, Qt::LeftButton);
     });
@@ -477,7 +463,7 @@ void TilScreenCalculateTest::newCaseAfterMonthlyLeavesTheDaysEmpty() {
 void TilScreenCalculateTest::newCaseDuringASearchWaitsForIt() {
     FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
     const auto& c = screen.controls();
-    whenSearching(screen, [&] { c.btnNewCalculation->click(); });
+    WhenSearching(screen, [&] { c.btnNewCalculation->click(); });
     c.btnCalculate->click();
     TilScreenFixture::pump();
     QCOMPARE(screen.loan().ReturnCode, std::uint8_t(2));
@@ -518,7 +504,7 @@ void TilScreenCalculateTest::fileExitDuringASearchWaitsForIt() {
     FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
     QPointer<FrmTILDataEntryNEW> watched(&screen);
     bool stillThereAfterExit = false;
-    whenSearching(screen, [&] {
+    WhenSearching(screen, [&] {
         screen.menus().exit->trigger();
         stillThereAfterExit = !watched.isNull() && screen.isVisible();
     });

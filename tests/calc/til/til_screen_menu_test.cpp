@@ -4,48 +4,18 @@
 #include "calc/til/frm_til_data_entry.h"
 #include "shell/welcome_window.h"
 #include "startup_rig.h"
+#include "til_screen_fixture.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using ravelle::shell::FrmWelcome;
 using ravelle::shell::testing::StartupRig;
 using ravelle::til::FrmTILDataEntryNEW;
-
-namespace {
-
-void pump() {
-    for (int round = 0; round < 10; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void typeInto(QWidget* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    pump();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-    pump();
-}
-
-void whenSearching(FrmTILDataEntryNEW& screen, std::function<void()> action) {
-    QTimer::singleShot(0, &screen, [&screen, action] {
-        if (screen.controls().StopButton->isVisible()) {
-            action();
-        } else {
-            whenSearching(screen, action);
-        }
-    });
-}
-
-} // namespace
+using ravelle::til::testing::TilScreenFixture;
+using ravelle::til::testing::WhenSearching;
 
 class TilScreenMenuTest : public QObject {
     Q_OBJECT
@@ -72,7 +42,7 @@ void TilScreenMenuTest::init() {
         return new FrmTILDataEntryNEW({m.settings(), &m});
     });
     QVERIFY(menu.Form_Load());
-    pump();
+    TilScreenFixture::pump();
 }
 
 void TilScreenMenuTest::cleanup() {
@@ -85,12 +55,12 @@ FrmTILDataEntryNEW* TilScreenMenuTest::loaded() {
 
 FrmTILDataEntryNEW* TilScreenMenuTest::openFromMenu() {
     rig->menu().findChild<QPushButton*>(QStringLiteral("btnStartorQuit(0)"))->click();
-    pump();
+    TilScreenFixture::pump();
     FrmTILDataEntryNEW* screen = loaded();
     if (screen != nullptr && !QTest::qWaitForWindowActive(screen)) {
         qWarning("the TIL screen did not become active");
     }
-    pump();
+    TilScreenFixture::pump();
     return screen;
 }
 
@@ -107,10 +77,10 @@ void TilScreenMenuTest::firstButtonOpensTheScreenOverTheMenu() {
 
 void TilScreenMenuTest::backToMenuAndTheButtonAgainKeepTheEntries() {
     FrmTILDataEntryNEW* screen = openFromMenu();
-    typeInto(screen->controls().TextAmountFinanced, QStringLiteral("2500"));
-    typeInto(screen->controls().TextNumPayments, QStringLiteral("24"));
+    TilScreenFixture::type(screen->controls().TextAmountFinanced, QStringLiteral("2500"));
+    TilScreenFixture::type(screen->controls().TextNumPayments, QStringLiteral("24"));
     screen->controls().BackToMenu->click();
-    pump();
+    TilScreenFixture::pump();
     QVERIFY(QTest::qWaitForWindowActive(&rig->menu()));
     QVERIFY(loaded() == screen);
 
@@ -123,9 +93,9 @@ void TilScreenMenuTest::backToMenuAndTheButtonAgainKeepTheEntries() {
 
 void TilScreenMenuTest::fileExitAndTheButtonAgainGiveAFreshScreen() {
     FrmTILDataEntryNEW* screen = openFromMenu();
-    typeInto(screen->controls().TextAmountFinanced, QStringLiteral("2500"));
+    TilScreenFixture::type(screen->controls().TextAmountFinanced, QStringLiteral("2500"));
     screen->menus().exit->trigger();
-    pump();
+    TilScreenFixture::pump();
     QVERIFY(loaded() == nullptr);
 
     FrmTILDataEntryNEW* fresh = openFromMenu();
@@ -138,20 +108,20 @@ void TilScreenMenuTest::fileExitAndTheButtonAgainGiveAFreshScreen() {
 void TilScreenMenuTest::closingTheMenuDuringASearchStopsItFirst() {
     FrmTILDataEntryNEW* screen = openFromMenu();
     const auto& c = screen->controls();
-    typeInto(c.TextAmountFinanced, QStringLiteral("10000"));
-    typeInto(c.TextNumPayments, QStringLiteral("12"));
-    typeInto(c.TextMostCommonPayment, QStringLiteral("888.49"));
-    typeInto(c.TextNumDaysInFirstPeriod, QStringLiteral("45"));
+    TilScreenFixture::type(c.TextAmountFinanced, QStringLiteral("10000"));
+    TilScreenFixture::type(c.TextNumPayments, QStringLiteral("12"));
+    TilScreenFixture::type(c.TextMostCommonPayment, QStringLiteral("888.49"));
+    TilScreenFixture::type(c.TextNumDaysInFirstPeriod, QStringLiteral("45"));
     QPointer<FrmTILDataEntryNEW> watched(screen);
     QSignalSpy unloaded(&rig->menu(), &FrmWelcome::Unloaded);
-    whenSearching(*screen, [this] { rig->menu().close(); });
+    WhenSearching(*screen, [this] { rig->menu().close(); });
     c.btnCalculate->click();
     // The search saw the stop at its next pass and returned to a screen that still exists.
     QVERIFY(!watched.isNull());
     QVERIFY(screen->loan().NumLoops < 10);
     QCOMPARE(screen->loan().ReturnCode, std::uint8_t(2));
     QCOMPARE(unloaded.count(), 1);
-    pump();
+    TilScreenFixture::pump();
     QVERIFY(watched.isNull());
 }
 

@@ -157,20 +157,10 @@ void TilScreenTest::controlsStandWhereTheyBelong() {
     auto* control = screen.findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     // Places are whole pixels: within the 15 twips of one pixel.
-    QVERIFY2(std::abs(shell::LeftTwips(control) - twips.left()) < 15, qPrintable(name));
-    QVERIFY2(std::abs(shell::TopTwips(control) - twips.top()) < 15, qPrintable(name));
-    QVERIFY2(std::abs(shell::WidthTwips(control) - twips.width()) < 15, qPrintable(name));
-    QVERIFY2(std::abs(shell::HeightTwips(control) - twips.height()) < 15, qPrintable(name));
+    QString misplaced;
+    QVERIFY2(shell::testing::StandsAt(control, twips, misplaced), qPrintable(misplaced));
     QCOMPARE(control->toolTip(), toolTip);
-    QString text;
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        text = button->text();
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        text = label->text();
-    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        text = box->text();
-    }
-    QCOMPARE(text, caption);
+    QCOMPARE(shell::testing::CaptionOf(control), caption);
 }
 
 void TilScreenTest::coloursAndFonts_data() {
