@@ -7,6 +7,7 @@
 #include "print_test_support.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
+#include "screen_printing.h"
 #include "shell/toolkit.h"
 #include "til_screen_fixture.h"
 
@@ -18,7 +19,11 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+using ravelle::print::testing::CancelCaseDescription;
+using ravelle::print::testing::OkCaseDescription;
+using ravelle::print::testing::PrintNow;
 using ravelle::print::testing::Pump;
+using ravelle::print::testing::Qs;
 using ravelle::til::testing::TilScreenFixture;
 namespace print = ravelle::print;
 namespace reports = ravelle::reports;
@@ -27,67 +32,17 @@ namespace til = ravelle::til;
 
 namespace {
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-print::testing::ScriptedDialogs::Script okCaseDescription(const QString& line1 = {}) {
-    return [line1](QDialog& dialog) {
-        if (!line1.isEmpty()) {
-            print::testing::TypeInto(dialog, "RefLine1", line1);
-        }
-        print::testing::Click(dialog, "CommentsOK(0)");
-    };
-}
-
-print::testing::ScriptedDialogs::Script printNow() {
-    return [](QDialog& dialog) { print::testing::Click(dialog, "Command1(0)"); };
-}
-
-print::testing::ScriptedDialogs::Script cancelCaseDescription() {
-    return [](QDialog& dialog) { print::testing::Click(dialog, "CommentsOK(1)"); };
-}
-
 // The TIL screen with its print buttons wired to a print runner on `printers` and `surface`.
-class TilPrinting {
+class TilPrinting : public print::testing::ScreenPrinting {
 public:
     TilPrinting(reports::PrinterService& printers, reports::PrinterSurface& surface) {
-        screen.setSetting(12, "0");
-        screen.setSetting(18, "0");
-        screen.setSetting(21, "0");
-        runner = std::make_unique<print::PrintRunner>(print::PrintServices{
-            .printers = printers,
-            .surface = surface,
-            .state = screen.printRun,
-            .settings = screen.settings,
-            .mainMenu = screen.mainMenu.get(),
-            .dialogs = &dialogs,
-            .pdfFiles = &pdfFiles,
-            .today = [] { return ravelle::CalendarDate::FromYmd(2002, 3, 10); },
-        });
-        print::ConnectTilPrintButtons(screen.open(), *runner);
+        start(printers, surface, screen.printRun, screen.settings, screen.mainMenu.get());
+        print::ConnectTilPrintButtons(screen.open(), runner());
     }
 
     til::FrmTILDataEntryNEW& tilScreen() { return screen.screen(); }
 
-    void press(QPushButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Pump();
-        TilScreenFixture::pump();
-    }
-
-    QStringList shownDialogs() const {
-        QStringList names;
-        for (const std::string& name : dialogs.shown()) {
-            names << qs(name);
-        }
-        return names;
-    }
-
     TilScreenFixture screen;
-    print::testing::ScriptedDialogs dialogs;
-    print::testing::ScriptedPdfFiles pdfFiles;
-    std::unique_ptr<print::PrintRunner> runner;
 };
 
 // The texts of one recorded document, in order.
@@ -95,7 +50,7 @@ QStringList documentTexts(const reports::RecordingSurface& surface, int document
     QStringList texts;
     for (const reports::RecordedText& text : surface.texts()) {
         if (text.document == document) {
-            texts << qs(text.text);
+            texts << Qs(text.text);
         }
     }
     return texts;
@@ -137,8 +92,8 @@ private slots:
     void printCalculations() {
         QFETCH(bool, fromMenu);
         printing->screen.typeLoan("10000", "12", "888.49", "45");
-        printing->dialogs.then(okCaseDescription(QStringLiteral("Doe v. Roe, No. 12")));
-        printing->dialogs.then(printNow());
+        printing->dialogs.then(OkCaseDescription(QStringLiteral("Doe v. Roe, No. 12")));
+        printing->dialogs.then(PrintNow());
         if (fromMenu) {
             screen().menus().printFacts->trigger();
             Pump();
@@ -159,14 +114,14 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("45")));
         QCOMPARE(printing->screen.boxes.shown().size(), 0u);
         QCOMPARE(shell::MousePointer(&screen()), shell::pointer::kArrow);
-        QCOMPARE(qs(printing->screen.printRun.CaseLine1), QStringLiteral("Doe v. Roe, No. 12"));
+        QCOMPARE(Qs(printing->screen.printRun.CaseLine1), QStringLiteral("Doe v. Roe, No. 12"));
     }
 
     // The schedule from File, Print: numlines 12 for a monthly loan, one yearly block.
     void printScheduleFromTheMenu() {
         printing->screen.typeLoan("10000", "12", "888.49", "45");
-        printing->dialogs.then(okCaseDescription());
-        printing->dialogs.then(printNow());
+        printing->dialogs.then(OkCaseDescription());
+        printing->dialogs.then(PrintNow());
         screen().menus().printSchedule->trigger();
         Pump();
         QCOMPARE(surface->documents().size(), 1u);
@@ -179,8 +134,8 @@ private slots:
     void weeklyScheduleInPeriodsOfThirteen() {
         printing->screen.typeLoan("10000", "52", "205", "");
         printing->screen.chooseFrequency(QStringLiteral("Weekly"));
-        printing->dialogs.then(okCaseDescription());
-        printing->dialogs.then(printNow());
+        printing->dialogs.then(OkCaseDescription());
+        printing->dialogs.then(PrintNow());
         printing->press(controls().btnPrintSchedule);
         QCOMPARE(int(screen().loan().numlines), 13);
         QCOMPARE(
@@ -199,7 +154,7 @@ private slots:
         QVERIFY(surface->documents().empty());
         QCOMPARE(printing->screen.boxes.shown().size(), 1u);
 
-        printing->dialogs.then(cancelCaseDescription());
+        printing->dialogs.then(CancelCaseDescription());
         printing->press(controls().btnPrintSchedule);
         QCOMPARE(printing->shownDialogs(), QStringList{"FrmComment"});
         QVERIFY(surface->documents().empty());
@@ -223,9 +178,9 @@ private slots:
         QVERIFY(printing->dialogs.shown().empty());
         QCOMPARE(screen().loan().LessThanZeroProblem, til::kFalse);
         QCOMPARE(printing->screen.boxes.shown().size(), 2u);
-        QCOMPARE(qs(printing->screen.boxes.shown()[1].title),
+        QCOMPARE(Qs(printing->screen.boxes.shown()[1].title),
                  QStringLiteral("Data Entry Error Message"));
-        QCOMPARE(qs(printing->screen.boxes.shown()[1].text),
+        QCOMPARE(Qs(printing->screen.boxes.shown()[1].text),
                  QStringLiteral("You must specify the Amount Financed."));
         if (!schedule) {
             QCOMPARE(shell::MousePointer(&screen()), shell::pointer::kIBeam);
@@ -242,7 +197,7 @@ private slots:
         });
         printing->press(controls().btnPrintSchedule);
         QCOMPARE(printing->shownDialogs(), QStringList{"FrmComment"});
-        QCOMPARE(qs(printing->screen.printRun.CaseLine1), QStringLiteral("Kept"));
+        QCOMPARE(Qs(printing->screen.printRun.CaseLine1), QStringLiteral("Kept"));
         QVERIFY(surface->documents().empty());
     }
 };
@@ -261,12 +216,12 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("schedule.pdf"));
         printing.pdfFiles.answerNext(path.toStdString());
         printing.screen.typeLoan("10000", "12", "888.49", "45");
-        printing.dialogs.then(okCaseDescription(QStringLiteral("Doe v. Roe, No. 12")));
-        printing.dialogs.then(printNow());
+        printing.dialogs.then(OkCaseDescription(QStringLiteral("Doe v. Roe, No. 12")));
+        printing.dialogs.then(PrintNow());
         printing.press(printing.tilScreen().controls().btnPrintSchedule);
 
         QCOMPARE(printing.pdfFiles.suggested().size(), 1u);
-        QCOMPARE(qs(printing.pdfFiles.suggested()[0]), QStringLiteral("Schedule of Payments.pdf"));
+        QCOMPARE(Qs(printing.pdfFiles.suggested()[0]), QStringLiteral("Schedule of Payments.pdf"));
         QCOMPARE(printing.screen.boxes.shown().size(), 0u);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -282,7 +237,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Schedule of Payments")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Doe v. Roe, No. 12")));
         QVERIFY(text.contains(QStringLiteral("Totals for year 1:")));
-        QCOMPARE(qs(printers.currentPrinterName()), QString(reports::kPdfPrinterName));
+        QCOMPARE(Qs(printers.currentPrinterName()), QString(reports::kPdfPrinterName));
     }
 
     // The save dialog cancelled: nothing is written and the run ends like Cancel.
@@ -293,11 +248,11 @@ private slots:
         TilPrinting printing(printers, surface);
         printing.pdfFiles.answerNext(std::nullopt);
         printing.screen.typeLoan("10000", "12", "888.49", "45");
-        printing.dialogs.then(okCaseDescription());
-        printing.dialogs.then(printNow());
+        printing.dialogs.then(OkCaseDescription());
+        printing.dialogs.then(PrintNow());
         printing.press(printing.tilScreen().controls().btnPrintInformation);
         QCOMPARE(printing.pdfFiles.suggested().size(), 1u);
-        QCOMPARE(qs(printing.pdfFiles.suggested()[0]), QStringLiteral("TIL Calculations.pdf"));
+        QCOMPARE(Qs(printing.pdfFiles.suggested()[0]), QStringLiteral("TIL Calculations.pdf"));
         QCOMPARE(printing.screen.boxes.shown().size(), 0u);
         QVERIFY(!printing.screen.printRun.PrintCancelled);
         QCOMPARE(printing.dialogs.leftOpen(), 0);

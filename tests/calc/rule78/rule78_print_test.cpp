@@ -6,6 +6,7 @@
 #include "print/rule78_print_button.h"
 #include "print_test_support.h"
 #include "rule78_screen_fixture.h"
+#include "screen_printing.h"
 #include "shell/toolkit.h"
 
 #include <QAction>
@@ -13,7 +14,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+using ravelle::print::testing::OkCaseDescription;
+using ravelle::print::testing::PrintNow;
 using ravelle::print::testing::Pump;
+using ravelle::print::testing::Qs;
 using ravelle::rule78::testing::Rule78ScreenFixture;
 namespace print = ravelle::print;
 namespace reports = ravelle::reports;
@@ -22,78 +26,25 @@ namespace shell = ravelle::shell;
 
 namespace {
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-print::testing::ScriptedDialogs::Script okCaseDescription(const QString& line1 = {}) {
-    return [line1](QDialog& dialog) {
-        if (!line1.isEmpty()) {
-            print::testing::TypeInto(dialog, "RefLine1", line1);
-        }
-        print::testing::Click(dialog, "CommentsOK(0)");
-    };
-}
-
-print::testing::ScriptedDialogs::Script printNow(int copies = 1,
-                                                 const QString& printer = QString()) {
-    return [copies, printer](QDialog& dialog) {
-        if (!printer.isEmpty()) {
-            print::testing::ChoosePrinter(dialog, printer);
-        }
-        if (copies > 1) {
-            const std::string copiesButton = "Command2(" + std::to_string(copies - 1) + ")";
-            print::testing::Click(dialog, copiesButton.c_str());
-        }
-        print::testing::Click(dialog, "Command1(0)");
-    };
-}
-
 // The Rule of 78s screen with its print run on a print runner over a fake printer list and the
 // recording surface.
-class Rule78Printing {
+class Rule78Printing : public print::testing::ScreenPrinting {
 public:
     Rule78Printing() {
-        screen.settings.setValue(12, "0");
-        screen.settings.setValue(18, "0");
-        screen.settings.setValue(21, "0");
         printers.makeCurrent("Office Laser");
         state.StartupPrinterName = "Office Laser"; // recorded when the settings were read
-        runner = std::make_unique<print::PrintRunner>(print::PrintServices{
-            .printers = printers,
-            .surface = surface,
-            .state = state,
-            .settings = screen.settings,
-            .mainMenu = screen.mainMenu.get(),
-            .dialogs = &dialogs,
-            .pdfFiles = &pdfFiles,
-            .today = [] { return ravelle::CalendarDate::FromYmd(2002, 3, 10); },
-        });
-        screen.printCalculations = print::Rule78PrintRun(*runner);
+        start(printers, surface, state, screen.settings, screen.mainMenu.get());
+        screen.printCalculations = print::Rule78PrintRun(runner());
         screen.open();
     }
 
     rule78::FrmRule78Data& window() { return screen.screen(); }
 
-    void press(QWidget* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Pump();
-        Rule78ScreenFixture::pump();
-    }
-
-    QStringList shownDialogs() const {
-        QStringList names;
-        for (const std::string& name : dialogs.shown()) {
-            names << qs(name);
-        }
-        return names;
-    }
-
     // The texts of one recorded page, in order.
     QStringList pageTexts(int document, int page) const {
         QStringList texts;
         for (const reports::RecordedText& text : surface.pageTexts(document, page)) {
-            texts << qs(text.text);
+            texts << Qs(text.text);
         }
         return texts;
     }
@@ -102,9 +53,6 @@ public:
     print::testing::FakePrinters printers;
     reports::RecordingSurface surface;
     reports::PrintRunState state;
-    print::testing::ScriptedDialogs dialogs;
-    print::testing::ScriptedPdfFiles pdfFiles;
-    std::unique_ptr<print::PrintRunner> runner;
 };
 
 } // namespace
@@ -136,8 +84,8 @@ private slots:
     void printCalculations() {
         QFETCH(bool, fromMenu);
         typeWorkedExample();
-        printing->dialogs.then(okCaseDescription(QStringLiteral("Doe v. Roe, No. 12")));
-        printing->dialogs.then(printNow());
+        printing->dialogs.then(OkCaseDescription(QStringLiteral("Doe v. Roe, No. 12")));
+        printing->dialogs.then(PrintNow());
         if (fromMenu) {
             printing->window().menus().print->trigger();
             Pump();
@@ -159,7 +107,7 @@ private slots:
         QCOMPARE(printing->screen.boxes.shown().size(), 0u);
         QCOMPARE(int(printing->state.CaseDescriptionCaller), 0);
         QVERIFY(!printing->state.PrintCancelled);
-        QCOMPARE(qs(printing->state.ReportFontName), QStringLiteral("Courier New"));
+        QCOMPARE(Qs(printing->state.ReportFontName), QStringLiteral("Courier New"));
         // The run leaves the screen's I-beam pointer as it was.
         QCOMPARE(shell::MousePointer(&printing->window()), shell::pointer::kIBeam);
     }
@@ -172,15 +120,15 @@ private slots:
         QVERIFY(printing->dialogs.shown().empty());
         QVERIFY(printing->surface.documents().empty());
         QCOMPARE(printing->screen.boxes.shown().size(), 1u);
-        QCOMPARE(qs(printing->screen.boxes.shown()[0].text),
+        QCOMPARE(Qs(printing->screen.boxes.shown()[0].text),
                  QStringLiteral("Refund Date can't be earlier than Begin Date"));
         QVERIFY(!printing->window().CalculationRejected());
         QCOMPARE(shell::MousePointer(&printing->window()), shell::pointer::kIBeam);
         QCOMPARE(Rule78ScreenFixture::focused(), controls().MyDateBox1[1]);
 
         printing->screen.type(controls().MyDateBox1[1], QStringLiteral("7 20 2000"));
-        printing->dialogs.then(okCaseDescription());
-        printing->dialogs.then(printNow());
+        printing->dialogs.then(OkCaseDescription());
+        printing->dialogs.then(PrintNow());
         printing->press(controls().btnPrintInformation);
         QCOMPARE(printing->screen.boxes.shown().size(), 1u);
         QCOMPARE(printing->surface.documents().size(), 1u);
@@ -202,7 +150,7 @@ private slots:
             before << box->text();
         }
         if (inPrintDocument) {
-            printing->dialogs.then(okCaseDescription());
+            printing->dialogs.then(OkCaseDescription());
             printing->dialogs.then([](QDialog& dialog) {
                 print::testing::ChoosePrinter(dialog, QStringLiteral("Back Room"));
                 print::testing::Click(dialog, "Command1(1)");
@@ -215,7 +163,7 @@ private slots:
         QCOMPARE(printing->dialogs.shown().size(), inPrintDocument ? 2u : 1u);
         QVERIFY(printing->surface.documents().empty());
         QVERIFY(!printing->state.PrintCancelled);
-        QCOMPARE(qs(printing->printers.currentPrinterName()), QStringLiteral("Office Laser"));
+        QCOMPARE(Qs(printing->printers.currentPrinterName()), QStringLiteral("Office Laser"));
         QStringList after;
         for (QLineEdit* box : controls().Text2) {
             after << box->text();
@@ -228,8 +176,8 @@ private slots:
     // printer is current again.
     void twoCopiesOnAnotherPrinter() {
         printing->screen.typeCase("1500", "", "250", "1 15 99", "7 20 2000", "1 15 2002");
-        printing->dialogs.then(okCaseDescription());
-        printing->dialogs.then(printNow(2, QStringLiteral("Back Room")));
+        printing->dialogs.then(OkCaseDescription());
+        printing->dialogs.then(PrintNow(2, QStringLiteral("Back Room")));
         printing->press(controls().btnPrintInformation);
         QCOMPARE(printing->surface.documents().size(), 1u);
         QCOMPARE(printing->surface.documents()[0].pages, 2);
@@ -239,7 +187,7 @@ private slots:
             QVERIFY(texts.contains(QStringLiteral("Rule of 78s - Refund Calculation")));
             QVERIFY(texts.contains(QStringLiteral("$64.19")));
         }
-        QCOMPARE(qs(printing->printers.currentPrinterName()), QStringLiteral("Office Laser"));
+        QCOMPARE(Qs(printing->printers.currentPrinterName()), QStringLiteral("Office Laser"));
         QVERIFY(std::find(printing->printers.madeCurrent().begin(),
                           printing->printers.madeCurrent().end(),
                           "Back Room") != printing->printers.madeCurrent().end());
