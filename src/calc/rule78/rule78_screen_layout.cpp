@@ -2,6 +2,7 @@
 #include "calc/rule78/rule78_screen_layout.h"
 
 #include "calc/rule78/rule78_key_filter.h"
+#include "shell/screen_rows.h"
 
 #include <array>
 
@@ -11,69 +12,27 @@ namespace {
 using shell::Alignment;
 using shell::ControlKind;
 using shell::ControlLayout;
+using namespace shell::rows;
 
 // The characters an amount box takes by typing or pasting.
 constexpr int kAmountBoxTypingLimit = 13;
 
-constexpr std::int32_t kWhite = 0x00FFFFFF;
-constexpr std::int32_t kBlue = 0x00FF0000;
-constexpr std::int32_t kBlack = 0x00000000;
-constexpr std::int32_t kLightGreen = 0x0080FF80;
-constexpr std::int32_t kDarkRed = 0x00000080;
 constexpr std::int32_t kResultRed = 0x000000C0;
-constexpr std::int32_t kGreen = 0x00008000;
-
-constexpr std::string_view kSansSerif = "MS Sans Serif";
-constexpr std::string_view kCourier = "Courier";
 
 constexpr std::string_view kRoundingTip =
     " Click to read about counting and rounding the number of months. ";
 
-// A label of an entry box: right-aligned "MS Sans Serif" 9.75.
+// A label of an entry box.
 constexpr ControlLayout entryLabel(std::string_view name, std::string_view text, int left, int top,
                                    int width) {
-    return {.name = name,
-            .kind = ControlKind::Label,
-            .text = text,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = 255,
-            .fontName = kSansSerif,
-            .fontSize = 9.75,
-            .bold = false,
-            .alignment = Alignment::Right};
+    return EntryLabelRow(name, text, left, top, width, 255);
 }
 
-// An entry box: blue "Courier" 9.75 bold on white, with its key filter code and typing limit.
+// An entry box with its key filter code and typing limit.
 constexpr ControlLayout entryBox(std::string_view name, int actionCode, int left, int top,
                                  int width) {
-    return {.name = name,
-            .kind = ControlKind::EntryBox,
-            .text = {},
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = 375,
-            .backColor = kWhite,
-            .foreColor = kBlue,
-            .fontName = kCourier,
-            .fontSize = 9.75,
-            .bold = true,
-            .actionCode = actionCode,
-            .maxLength = actionCode == kAmountKeys ? kAmountBoxTypingLimit : 0};
-}
-
-constexpr ControlLayout button(std::string_view name, std::string_view text, int left, int top,
-                               int width, std::string_view toolTip = {}) {
-    return {.name = name,
-            .kind = ControlKind::Button,
-            .text = text,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = 375,
-            .toolTip = toolTip};
+    return EntryBoxRow(name, ControlKind::EntryBox, left, top, width, kButtonHeight, actionCode,
+                       actionCode == kAmountKeys ? kAmountBoxTypingLimit : 0);
 }
 
 // A result box of the grid: read-only, right-aligned "MS Sans Serif" 8.25 on white.
@@ -140,20 +99,11 @@ constexpr std::array kLayout{
     entryBox("MyDateBox1(0)", kDateKeys, 7680, 1800, 1575),
     entryBox("MyDateBox1(1)", kDateKeys, 7680, 2280, 1575),
     entryBox("MyDateBox1(2)", kDateKeys, 7680, 2760, 1575),
-    ControlLayout{.name = "btnCalculate",
-                  .kind = ControlKind::Button,
-                  .text = "Calculate",
-                  .left = 7680,
-                  .top = 3240,
-                  .width = 1575,
-                  .height = 375,
-                  .backColor = kLightGreen},
-    button("btnPrintInformation", "&Print Calculations", 600, 720, 1940,
-           " Print a report of the information on this screen "),
-    button("BackToMenu", "&Back to Main Menu", 600, 1680, 1940, " Return to the Main Menu Screen "),
-    button("btnNewCalculation", "Start a &New Calculation", 600, 240, 1940,
-           " Clear the numbers on this screen to start a new case "),
-    button("Command2", "&Dates / Y2K", 600, 1200, 1935),
+    CalculateButton(7680, 3240, 1575),
+    PrintCalculationsButton(600, 720, 1940),
+    BackToMenuButton(600, 1680, 1940),
+    NewCalculationButton(600, 240, 1940),
+    ButtonRow("Command2", "&Dates / Y2K", 600, 1200, 1935, kButtonHeight),
     resultBox("Text2(0)", 5280, 5040, kBlack, false),
     resultBox("Text2(1)", 5280, 5280, kBlack, false),
     resultBox("Text2(2)", 5280, 5520, kBlack, false),

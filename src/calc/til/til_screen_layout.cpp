@@ -2,6 +2,7 @@
 #include "calc/til/til_screen_layout.h"
 
 #include "calc/til/til_entry_rules.h"
+#include "shell/screen_rows.h"
 
 #include <array>
 
@@ -11,67 +12,14 @@ namespace {
 using shell::Alignment;
 using shell::ControlKind;
 using shell::ControlLayout;
+using namespace shell::rows;
 
-constexpr std::int32_t kGrey = 0x00C0C0C0;
-constexpr std::int32_t kLightGreen = 0x0080FF80;
-constexpr std::int32_t kWhite = 0x00FFFFFF;
-constexpr std::int32_t kBlue = 0x00FF0000;
-constexpr std::int32_t kRed = 0x000000FF;
-constexpr std::int32_t kDarkRed = 0x00000080;
-constexpr std::int32_t kDarkGrey = 0x00808080;
-
-constexpr std::string_view kSansSerif = "MS Sans Serif";
-constexpr std::string_view kCourier = "Courier";
-constexpr std::string_view kTimes = "Times New Roman";
-
-// An entry label: right-aligned "MS Sans Serif" 9.75 on the screen's colour.
-constexpr ControlLayout entryLabel(std::string_view name, std::string_view text, int left, int top,
-                                   int width, int height) {
-    return {.name = name,
-            .kind = ControlKind::Label,
-            .text = text,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .fontName = kSansSerif,
-            .fontSize = 9.75,
-            .alignment = Alignment::Right};
-}
-
-// An entry field: white, blue "Courier" 9.75 bold, with its key filter and typing limit.
+// An entry field with its key filter and typing limit.
 constexpr ControlLayout entryBox(EntryControl field, ControlKind kind, int left, int top, int width,
                                  int height, std::string_view toolTip = {}) {
     const EntryControlFacts& facts = kEntryControls[static_cast<std::size_t>(field)];
-    return {.name = facts.objectName,
-            .kind = kind,
-            .text = {},
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .toolTip = toolTip,
-            .backColor = kWhite,
-            .foreColor = kBlue,
-            .fontName = kCourier,
-            .fontSize = 9.75,
-            .bold = true,
-            .actionCode = facts.actionCode,
-            .maxLength = facts.maxLength};
-}
-
-constexpr ControlLayout button(std::string_view name, std::string_view text, int left, int top,
-                               int width, int height, std::string_view toolTip,
-                               std::int32_t backColor = kGrey) {
-    return {.name = name,
-            .kind = ControlKind::Button,
-            .text = text,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .toolTip = toolTip,
-            .backColor = backColor};
+    return EntryBoxRow(facts.objectName, kind, left, top, width, height, facts.actionCode,
+                       facts.maxLength, toolTip);
 }
 
 // A result label at x 3600, level with its field.
@@ -129,17 +77,14 @@ constexpr std::array kLayout{
     entryBox(EntryControl::IrregFinalPayment, ControlKind::EntryBox, 6960, 3720, 1935, 375),
 
     // The buttons, in tab order.
-    button("btnCalculate", "Calculate", 7800, 4200, 1095, 375, {}, kLightGreen),
-    button("btnNewCalculation", "Start a &New Calculation", 480, 210, 2295, 375,
-           " Clear the numbers on this screen to start a new case "),
-    button("btnPrintInformation", "&Print Calculations", 480, 630, 2295, 375,
-           " Print a report of the information on this screen "),
-    button("btnPrintSchedule", "Print &Schedule of Payments", 480, 1050, 2295, 375,
-           " Print a schedule of payments for the loan described on this screen  "),
-    button("BackToMenu", "&Back to Main Menu", 480, 1470, 2295, 375,
-           " Return to the Main Menu Screen "),
-    button("Command3", "Permissible APR Variations", 480, 1900, 2295, 375, " Read This! ",
-           kLightGreen),
+    CalculateButton(7800, 4200, 1095),
+    NewCalculationButton(480, 210, 2295, kGrey),
+    PrintCalculationsButton(480, 630, 2295, kGrey),
+    ButtonRow("btnPrintSchedule", "Print &Schedule of Payments", 480, 1050, 2295, kButtonHeight,
+              " Print a schedule of payments for the loan described on this screen  ", kGrey),
+    BackToMenuButton(480, 1470, 2295, kGrey),
+    ButtonRow("Command3", "Permissible APR Variations", 480, 1900, 2295, kButtonHeight,
+              " Read This! ", kLightGreen),
     ControlLayout{.name = "btnWarnings",
                   .kind = ControlKind::Button,
                   .text = "Exceptions, Warnings and Provisos !",
@@ -160,13 +105,13 @@ constexpr std::array kLayout{
                   .visible = false},
 
     // Labels of the entry controls.
-    entryLabel("Label1(0)", "Amount Financed:", 4560, 315, 2295, 255),
-    entryLabel("Label1(1)", "Number of Periodic Payments:", 3240, 795, 3615, 255),
-    entryLabel("Label1(2)", "Amount of most common payment:", 2880, 1275, 3975, 255),
-    entryLabel("Label1(3)", "Frequency of all or most payments:", 4560, 1920, 2295, 495),
-    entryLabel("Label1(4)", "Number of days in first period:", 3240, 2880, 3615, 255),
-    entryLabel("Label1(5)", "Amount of any irregular first payment:", 2760, 3315, 4095, 255),
-    entryLabel("Label1(6)", "Amount of any irregular final payment:", 2760, 3795, 4095, 255),
+    EntryLabelRow("Label1(0)", "Amount Financed:", 4560, 315, 2295, 255),
+    EntryLabelRow("Label1(1)", "Number of Periodic Payments:", 3240, 795, 3615, 255),
+    EntryLabelRow("Label1(2)", "Amount of most common payment:", 2880, 1275, 3975, 255),
+    EntryLabelRow("Label1(3)", "Frequency of all or most payments:", 4560, 1920, 2295, 495),
+    EntryLabelRow("Label1(4)", "Number of days in first period:", 3240, 2880, 3615, 255),
+    EntryLabelRow("Label1(5)", "Amount of any irregular first payment:", 2760, 3315, 4095, 255),
+    EntryLabelRow("Label1(6)", "Amount of any irregular final payment:", 2760, 3795, 4095, 255),
 
     // Help.
     ControlLayout{.name = "Label4",
