@@ -210,7 +210,7 @@ constexpr std::array kLayout{
                   .kind = ControlKind::Label,
                   .text = "APR =",
                   .left = 6600,
-                  .top = 5175,
+                  .top = 5160,
                   .width = 735,
                   .height = 255,
                   .foreColor = kRed,

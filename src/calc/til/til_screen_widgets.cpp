@@ -109,9 +109,6 @@ TilScreenMenus BuildTilScreenMenus(QMainWindow* window) {
         QMenu* factor = options->addMenu(title);
         factor->setObjectName(title);
         for (int k = 1; k <= 5; ++k) {
-            if (k == 5) {
-                factor->addSeparator();
-            }
             QAction* item = shell::AddMenuItem(factor, QString::fromLatin1(captions[k - 1]),
                                                QStringLiteral("%1(%2)").arg(itemName).arg(k));
             item->setCheckable(k <= 4);

@@ -65,6 +65,8 @@ private slots:
     void tabOrderFollowsTheEntries();
     void loadPlacesTheScreenOverTheMainMenu();
     void loadTakesColoursFromTheSettings();
+    void factorMenusHoldTheirFiveItems_data();
+    void factorMenusHoldTheirFiveItems();
     void loadChecksTheStoredFactors_data();
     void loadChecksTheStoredFactors();
     void loadFailureShowsNotice19AndEnds();
@@ -138,6 +140,8 @@ void TilScreenTest::controlsStandWhereTheyBelong_data() {
     QTest::newRow("Text2(2)") << "Text2(2)" << QRect(5400, 5640, 1095, 285) << ""
                               << "";
     QTest::newRow("APR(2)") << "APR(2)" << QRect(7440, 5880, 1215, 285) << ""
+                            << "";
+    QTest::newRow("Label2") << "Label2" << QRect(6600, 5160, 735, 255) << "APR ="
                             << "";
     QTest::newRow("TestNumber(3)") << "TestNumber(3)" << QRect(480, 5160, 1215, 285) << ""
                                    << "";
@@ -243,6 +247,32 @@ void TilScreenTest::loadTakesColoursFromTheSettings() {
     for (QLabel* label : screen.controls().Label1) {
         QCOMPARE(shell::ForeColor(label), windowText);
     }
+}
+
+void TilScreenTest::factorMenusHoldTheirFiveItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("items");
+    QTest::newRow("Perseverence") << "Perseverence"
+                                  << "Menu2SubItem1";
+    QTest::newRow("Speed") << "Speed"
+                           << "Menu2SubItem2";
+}
+
+// Each factor menu is its five items, 1 to 5, and nothing between them.
+void TilScreenTest::factorMenusHoldTheirFiveItems() {
+    QFETCH(QString, menu);
+    QFETCH(QString, items);
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto* factor = screen.findChild<QMenu*>(menu);
+    QVERIFY(factor != nullptr);
+    QCOMPARE(factor->title(), menu);
+    QStringList shown;
+    for (const QAction* action : factor->actions()) {
+        shown << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->objectName() + QLatin1Char(' ') + action->text());
+    }
+    QCOMPARE(shown, (QStringList{items + "(1) Normal", items + "(2) Times 2", items + "(3) Times 4",
+                                 items + "(4) Times 8", items + "(5) What's this?"}));
 }
 
 void TilScreenTest::loadChecksTheStoredFactors_data() {
