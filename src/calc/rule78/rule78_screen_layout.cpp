@@ -54,13 +54,13 @@ constexpr ControlLayout resultBox(std::string_view name, int left, int top, std:
             .tabStop = true};
 }
 
-// A row caption of the result grid, its right edge at 5175.
+// A row caption of the result grid, its right edge at 5175, its top that of its row.
 constexpr ControlLayout rowCaption(std::string_view name, std::string_view text, int top) {
     return {.name = name,
             .kind = ControlKind::Label,
             .text = text,
             .left = 3480,
-            .top = top + 15,
+            .top = top,
             .width = 1695,
             .height = 255,
             .fontName = kSansSerif,

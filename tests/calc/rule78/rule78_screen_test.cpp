@@ -109,7 +109,9 @@ void Rule78ScreenTest::controlsStandWhereTheyBelong_data() {
                                  << kRoundingTip;
     QTest::newRow("Command1(1)") << "Command1(1)" << QRect(1920, 720, 1215, 315) << "&Re-calculate"
                                  << kRoundingTip;
-    QTest::newRow("Label1(8)") << "Label1(8)" << QRect(3480, 5535, 1695, 255) << "Other Charge #2"
+    QTest::newRow("Label1(6)") << "Label1(6)" << QRect(3480, 5040, 1695, 255) << "Finance Charge"
+                               << "";
+    QTest::newRow("Label1(8)") << "Label1(8)" << QRect(3480, 5520, 1695, 255) << "Other Charge #2"
                                << "";
     QTest::newRow("Label1(10)") << "Label1(10)" << QRect(6600, 4320, 1095, 615)
                                 << "Amount Earned for "
