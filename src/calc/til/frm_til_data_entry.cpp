@@ -163,23 +163,7 @@ void FrmTILDataEntryNEW::controlLeft(QWidget* control) {
 }
 
 QWidget* FrmTILDataEntryNEW::controlOf(EntryControl control) const {
-    switch (control) {
-    case EntryControl::AmountFinanced:
-        return controls_.TextAmountFinanced;
-    case EntryControl::NumPayments:
-        return controls_.TextNumPayments;
-    case EntryControl::MostCommonPayment:
-        return controls_.TextMostCommonPayment;
-    case EntryControl::Frequency:
-        return controls_.FrequencyofPay;
-    case EntryControl::DaysInFirstPeriod:
-        return controls_.TextNumDaysInFirstPeriod;
-    case EntryControl::IrregFirstPayment:
-        return controls_.TextIrregFirstPayment;
-    case EntryControl::IrregFinalPayment:
-        break;
-    }
-    return controls_.TextIrregFinalPayment;
+    return controls_.entryControls[static_cast<std::size_t>(control)];
 }
 
 bool FrmTILDataEntryNEW::isEntryControl(QObject* object, EntryControl& control) const {

@@ -2,6 +2,7 @@
 #include "calc/til/til_screen_host.h"
 
 #include "calc/til/result_texts.h"
+#include "calc/til/til_entry_rules.h"
 #include "shell/message_box.h"
 #include "shell/settings.h"
 #include "shell/toolkit.h"
@@ -60,17 +61,15 @@ std::string TilScreenHost::ResultText(ResultField field) const {
 }
 
 QWidget* TilScreenHost::entryBox(EntryField field) const {
-    switch (field) {
-    case EntryField::TextAmountFinanced:
-        return controls_.TextAmountFinanced;
-    case EntryField::TextNumPayments:
-        return controls_.TextNumPayments;
-    case EntryField::TextMostCommonPayment:
-        return controls_.TextMostCommonPayment;
-    case EntryField::TextNumDaysInFirstPeriod:
-        break;
-    }
-    return controls_.TextNumDaysInFirstPeriod;
+    // The entry fields the engine reads, as entry controls.
+    static constexpr EntryControl kControls[] = {
+        EntryControl::AmountFinanced,
+        EntryControl::NumPayments,
+        EntryControl::MostCommonPayment,
+        EntryControl::DaysInFirstPeriod,
+    };
+    return controls_
+        .entryControls[static_cast<std::size_t>(kControls[static_cast<std::size_t>(field)])];
 }
 
 std::string TilScreenHost::EntryText(EntryField field) const {

@@ -68,6 +68,10 @@ TilScreenControls BuildTilScreenControls(QWidget* parent) {
     built.fill("Text2", controls.Text2);
     built.fill("APR", controls.APR);
     built.fill("Label1", controls.Label1);
+    for (const EntryControlFacts& facts : kEntryControls) {
+        controls.entryControls[static_cast<std::size_t>(facts.field)] =
+            built.widget(facts.objectName);
+    }
 
     for (const Frequency& frequency : kFrequencies) {
         controls.FrequencyofPay->addItem(shell::QText(frequency.listText));

@@ -46,6 +46,9 @@ struct TilScreenControls {
     std::array<QLineEdit*, 3> APR{};
     QLineEdit* TestNumber3 = nullptr;
     std::array<QLabel*, 13> Label1{};
+
+    // The seven entry controls above by EntryControl (til_entry_rules.h), in tab order.
+    std::array<QWidget*, 7> entryControls{};
 };
 
 // Creates every control of the layout table on `parent`, in tab order, with places, captions,
