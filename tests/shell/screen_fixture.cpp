@@ -144,4 +144,28 @@ bool StandsAt(const QWidget* control, const QRect& twips, QString& message) {
     return within;
 }
 
+bool LaidOutAs(const QWidget* window, const QString& name, const QRect& twips,
+               const QString& caption, const QString& toolTip, QString& message) {
+    const auto* control = window->findChild<QWidget*>(name);
+    if (control == nullptr) {
+        message = QStringLiteral("no control %1").arg(name);
+        return false;
+    }
+    if (!StandsAt(control, twips, message)) {
+        return false;
+    }
+    const auto differs = [&](const char* what, const QString& actual, const QString& expected) {
+        message = QStringLiteral("%1 of %2: \"%3\", expected \"%4\"")
+                      .arg(QLatin1String(what), name, actual, expected);
+        return true;
+    };
+    if (control->toolTip() != toolTip && differs("tooltip", control->toolTip(), toolTip)) {
+        return false;
+    }
+    if (CaptionOf(control) != caption && differs("caption", CaptionOf(control), caption)) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace ravelle::shell::testing

@@ -62,4 +62,9 @@ QString CaptionOf(const QWidget* control);
 // the 15 twips of one pixel; the message names the control and both places when it does not.
 bool StandsAt(const QWidget* control, const QRect& twips, QString& message);
 
+// Whether the control `name` of `window` stands at `twips` and shows `caption` and `toolTip`
+// exactly; the message says what differs (expected and actual) when it does not.
+bool LaidOutAs(const QWidget* window, const QString& name, const QRect& twips,
+               const QString& caption, const QString& toolTip, QString& message);
+
 } // namespace ravelle::shell::testing

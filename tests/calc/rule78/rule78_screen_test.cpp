@@ -130,13 +130,11 @@ void Rule78ScreenTest::controlsStandWhereTheyBelong() {
     QFETCH(QString, caption);
     QFETCH(QString, toolTip);
     FrmRule78Data& screen = fixture->open();
-    auto* control = screen.findChild<QWidget*>(name);
-    QVERIFY2(control != nullptr, qPrintable(name));
     // Places are whole pixels: within the 15 twips of one pixel.
-    QString misplaced;
-    QVERIFY2(shell::testing::StandsAt(control, twips, misplaced), qPrintable(misplaced));
-    QCOMPARE(control->toolTip(), toolTip);
-    QCOMPARE(shell::testing::CaptionOf(control), caption);
+    QString differs;
+    QVERIFY2(shell::testing::LaidOutAs(&screen, name, twips, caption, toolTip, differs),
+             qPrintable(differs));
+    auto* control = screen.findChild<QWidget*>(name);
     if (name.startsWith(QLatin1String("Option1")) || name.startsWith(QLatin1String("Command1"))) {
         QCOMPARE(control->parentWidget(), screen.controls().Frame1);
     }

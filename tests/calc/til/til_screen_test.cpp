@@ -158,13 +158,10 @@ void TilScreenTest::controlsStandWhereTheyBelong() {
     QFETCH(QString, caption);
     QFETCH(QString, toolTip);
     FrmTILDataEntryNEW& screen = fixture->open();
-    auto* control = screen.findChild<QWidget*>(name);
-    QVERIFY2(control != nullptr, qPrintable(name));
     // Places are whole pixels: within the 15 twips of one pixel.
-    QString misplaced;
-    QVERIFY2(shell::testing::StandsAt(control, twips, misplaced), qPrintable(misplaced));
-    QCOMPARE(control->toolTip(), toolTip);
-    QCOMPARE(shell::testing::CaptionOf(control), caption);
+    QString differs;
+    QVERIFY2(shell::testing::LaidOutAs(&screen, name, twips, caption, toolTip, differs),
+             qPrintable(differs));
 }
 
 void TilScreenTest::coloursAndFonts_data() {
