@@ -42,8 +42,8 @@ const std::string_view kAprLoanOptionsHelp =
     "                             20,000, 40,000, 80,000 or 160,000 passes\n"
     "  --speed WORD               normal (default), x2, x4, x8: how fast the search enlarges its "
     "step\n"
-    "  --answer yes|no            how the questions of the calculation are answered (default "
-    "yes)\n";
+    "  --answer yes|no            how the questions of the entry fields and of the calculation\n"
+    "                             are answered (default yes)\n";
 
 AprRequest ReadAprRequest(const ParsedOptions& options) {
     AprRequest request;
