@@ -31,11 +31,11 @@ constexpr std::string_view kAprHelpTail =
 } // namespace
 
 int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionSpec> specs(kAprLoanOptions.begin(), kAprLoanOptions.end());
-    specs.push_back({"json", false});
-    specs.push_back({"help", false});
+    std::vector<OptionDefinition> definitions(kAprLoanOptions.begin(), kAprLoanOptions.end());
+    definitions.push_back({"json", false});
+    definitions.push_back({"help", false});
     try {
-        const ParsedOptions options = ParseOptions(args, specs);
+        const ParsedOptions options = ParseOptions(args, definitions);
         if (options.Has("help")) {
             out << kAprHelpHead << kAprLoanOptionsHelp << kAprHelpTail;
             return kExitSuccess;

@@ -14,7 +14,7 @@
 namespace ravelle::cli {
 
 // The loan options; a subcommand adds its own (--json, --help, ...) to these.
-inline constexpr std::array<OptionSpec, 10> kAprLoanOptions{{
+inline constexpr std::array<OptionDefinition, 10> kAprLoanOptions{{
     {"amount-financed", true},
     {"payments", true},
     {"payment", true},

@@ -23,7 +23,8 @@ void ParsedOptions::Set(std::string_view name, std::string value) {
     values_[std::string(name)] = std::move(value);
 }
 
-ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+ParsedOptions ParseOptions(std::span<const std::string> args,
+                           std::span<const OptionDefinition> definitions) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -36,15 +37,16 @@ ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const Op
             inlineValue = std::string(name.substr(equals + 1));
             name = name.substr(0, equals);
         }
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == specs.end()) {
+        const auto definition =
+            std::find_if(definitions.begin(), definitions.end(),
+                         [&](const OptionDefinition& s) { return s.name == name; });
+        if (definition == definitions.end()) {
             throw UsageError("unknown option --" + std::string(name));
         }
         if (parsed.Has(name)) {
             throw UsageError("--" + std::string(name) + " is given more than once");
         }
-        if (!spec->takesValue) {
+        if (!definition->takesValue) {
             if (inlineValue) {
                 throw UsageError("--" + std::string(name) + " takes no value");
             }

@@ -23,7 +23,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct OptionDefinition {
     std::string_view name; // without the leading "--"
     bool takesValue;
 };
@@ -39,9 +39,10 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
-// Parses every argument against `specs`. Throws UsageError for an argument that is not a known
-// option, an option without its value, a flag given a value, or an option given twice.
-ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs);
+// Parses every argument against `definitions`. Throws UsageError for an argument that is not a
+// known option, an option without its value, a flag given a value, or an option given twice.
+ParsedOptions ParseOptions(std::span<const std::string> args,
+                           std::span<const OptionDefinition> definitions);
 
 // The value of `--name` chosen from a fixed list of words; the default when it is absent.
 // Throws UsageError naming the option and the accepted words otherwise.

@@ -77,8 +77,8 @@ int Print(std::string_view report, const ParsedOptions& options, std::ostream& o
 } // namespace
 
 int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionSpec> specs(kAprLoanOptions.begin(), kAprLoanOptions.end());
-    specs.insert(specs.end(), kPrintOptions.begin(), kPrintOptions.end());
+    std::vector<OptionDefinition> definitions(kAprLoanOptions.begin(), kAprLoanOptions.end());
+    definitions.insert(definitions.end(), kPrintOptions.begin(), kPrintOptions.end());
     try {
         if (args.empty()) {
             printHelp(err);
@@ -94,7 +94,7 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
         if (std::find(kReports.begin(), kReports.end(), args[0]) == kReports.end()) {
             throw UsageError("the report is rule78, til or schedule (not \"" + args[0] + "\")");
         }
-        const ParsedOptions options = ParseOptions(args.subspan(1), specs);
+        const ParsedOptions options = ParseOptions(args.subspan(1), definitions);
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;

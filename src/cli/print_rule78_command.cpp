@@ -58,10 +58,10 @@ int print(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunPrintRule78Command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionSpec> specs(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
-    specs.insert(specs.end(), kPrintOptions.begin(), kPrintOptions.end());
+    std::vector<OptionDefinition> definitions(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
+    definitions.insert(definitions.end(), kPrintOptions.begin(), kPrintOptions.end());
     try {
-        const ParsedOptions options = ParseOptions(args, specs);
+        const ParsedOptions options = ParseOptions(args, definitions);
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;

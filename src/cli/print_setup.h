@@ -17,7 +17,7 @@
 namespace ravelle::cli {
 
 // --pdf, --printer, --copies, --case-line-1, --case-line-2, --font, --offset and --help.
-inline constexpr std::array<OptionSpec, 8> kPrintOptions{{
+inline constexpr std::array<OptionDefinition, 8> kPrintOptions{{
     {"pdf", true},
     {"printer", true},
     {"copies", true},

@@ -150,10 +150,10 @@ void writeTable(const Rule78Result& result, std::ostream& out) {
 } // namespace
 
 int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionSpec> specs(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
-    specs.push_back({"json", false});
-    specs.push_back({"help", false});
-    const ParsedOptions options = ParseOptions(args, specs);
+    std::vector<OptionDefinition> definitions(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
+    definitions.push_back({"json", false});
+    definitions.push_back({"help", false});
+    const ParsedOptions options = ParseOptions(args, definitions);
     if (options.Has("help")) {
         out << kUsage << kRule78CaseOptionsHelp << kUsageEnd;
         return kExitSuccess;

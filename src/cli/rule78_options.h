@@ -14,7 +14,7 @@ namespace ravelle::cli {
 
 // --finance-charge, --other-charge-1, --other-charge-2, --begin, --refund, --end, --rounding,
 // --today, each with a value. A subcommand parses them together with its own flags.
-inline constexpr std::array<OptionSpec, 8> kRule78CaseOptions{{
+inline constexpr std::array<OptionDefinition, 8> kRule78CaseOptions{{
     {"finance-charge", true},
     {"other-charge-1", true},
     {"other-charge-2", true},
@@ -48,7 +48,7 @@ struct Rule78Case {
     CalendarDate Today; // the day that dates without a year were read in
 };
 
-// Reads the case options out of `options` (parsed with kRule78CaseOptions among the specs).
+// Reads the case options out of `options` (parsed with kRule78CaseOptions among the definitions).
 // Amounts are read as the amount boxes read them, a missing amount being 0; dates as the date
 // boxes read them, a missing or empty date being none; --rounding is "half-up" (default) or
 // "always-up"; --today is MM-DD-YYYY, `clockToday` when absent. Throws UsageError for a bad
