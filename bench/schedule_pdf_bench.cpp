@@ -7,12 +7,10 @@
 #include "reports/report_frame.h"
 #include "reports/schedule_report.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -24,19 +22,6 @@ public:
     void ShowNotice(int) override { ++notices; }
     int notices = 0;
 };
-
-void EnsureQt() {
-    static std::unique_ptr<QApplication> application;
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        }
-        static int argc = 1;
-        static char name[] = "ravelle-bench";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-}
 
 til::TilLoan ThirtyYearLoan() {
     cli::AprRequest request;
@@ -55,7 +40,6 @@ til::TilLoan ThirtyYearLoan() {
 }
 
 void BM_Schedule360PaymentsToPdf(benchmark::State& state) {
-    EnsureQt();
     const til::TilLoan loan = ThirtyYearLoan();
     QTemporaryDir folder;
     const std::string path = folder.filePath("schedule.pdf").toStdString();

@@ -85,5 +85,3 @@ void BM_Calculate_160000PassGiveUp(benchmark::State& state) {
 BENCHMARK(BM_Calculate_160000PassGiveUp)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

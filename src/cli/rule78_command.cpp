@@ -113,6 +113,14 @@ void writeRejectionJson(const Rule78Rejection& rejection, std::ostream& out) {
     out << json.Text() << '\n';
 }
 
+// "(18 months)"; built by appending, which keeps optimised builds free of a false -Wrestrict.
+std::string monthsInParentheses(double months) {
+    std::string text = "(";
+    text += rule78::WholeNumberText(months);
+    text += " months)";
+    return text;
+}
+
 void writeTable(const Rule78Result& result, std::ostream& out) {
     const rule78::Rule78Input& input = result.Input;
     using rule78::WholeNumberText;
@@ -136,9 +144,9 @@ void writeTable(const Rule78Result& result, std::ostream& out) {
     constexpr std::size_t kColumn = 16;
     out << left("", 16) << right("Amount", kColumn) << right("Earned", kColumn)
         << right("Refund", kColumn) << '\n'
-        << left("", 16) << right("(" + WholeNumberText(result.LoanMonths) + " months)", kColumn)
-        << right("(" + WholeNumberText(result.EarnedMonths) + " months)", kColumn)
-        << right("(" + WholeNumberText(result.RefundMonths) + " months)", kColumn) << '\n';
+        << left("", 16) << right(monthsInParentheses(result.LoanMonths), kColumn)
+        << right(monthsInParentheses(result.EarnedMonths), kColumn)
+        << right(monthsInParentheses(result.RefundMonths), kColumn) << '\n';
     constexpr std::array<const char*, 3> rows{"Finance Charge", "Other Charge #1",
                                               "Other Charge #2"};
     for (std::size_t row = 0; row < rows.size(); ++row) {

@@ -202,7 +202,7 @@ LeaveOutcome TilEntryRules::leaveDollarField(EntryControl field, double& recordF
         return {.focusBack = true};
     }
     if (isBlank(text)) {
-        text = "0";
+        text.assign(1, '0');
     }
     recordField = centsOf(text);
     text = shownAmount(text);
