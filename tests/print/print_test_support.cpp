@@ -129,7 +129,7 @@ PrintFixture::PrintFixture()
           shell::SettingsFile(directory.filePath(QStringLiteral("quenres.res")).toStdString())),
       mainMenu(std::make_unique<QWidget>()) {
     for (int line = 1; line <= 30; ++line) {
-        settings.setValue(line, "v" + std::to_string(line));
+        settings.setValue(line, std::string(1, 'v').append(std::to_string(line)));
     }
     settings.setValue(12, "0");
     settings.setValue(18, "0");

@@ -129,7 +129,9 @@ TEST_F(DamagedNoticeFileTest, AShortFileGivesThePiecesItHasAndTheBuiltInNotice) 
     // Records 1 to 7: group 6 (records 6 to 11) is cut after its second piece.
     std::string bytes;
     for (int record = 1; record <= 7; ++record) {
-        std::string piece = "[" + std::to_string(record) + "]";
+        std::string piece(1, '[');
+        piece += std::to_string(record);
+        piece += ']';
         std::string data(128, '\0');
         data[0] = static_cast<char>(piece.size());
         data.replace(2, piece.size(), piece);

@@ -54,7 +54,9 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 inline std::string NumberedLines(int count) {
     std::string text;
     for (int n = 1; n <= count; ++n) {
-        text += "v" + std::to_string(n) + "\r\n";
+        text += 'v';
+        text += std::to_string(n);
+        text += "\r\n";
     }
     return text;
 }
