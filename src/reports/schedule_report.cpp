@@ -14,6 +14,7 @@
 #include "calc/til/checked_arithmetic.h"
 #include "common/display_format.h"
 #include "common/round_dec.h"
+#include "reports/loan_facts.h"
 
 #include <string>
 
@@ -41,7 +42,6 @@ public:
           monthly_(loan.LengthofPeriod == 30), balance_(loan.presval), payment_(loan.Pmnt) {}
 
     void print() {
-        const ReportLabels labels = FillReportLabels();
         surface_.setFontName("Courier New");
         surface_.setBold(true);
         surface_.print(" ");
@@ -49,7 +49,7 @@ public:
         surface_.setBold(false);
         surface_.setFontSize(12);
         printFirstPageTitle();
-        printFacts(labels);
+        printFacts();
         printFirstPageHeadings();
         printBlocks();
         printLoanTotals();
@@ -86,12 +86,7 @@ private:
         surface_.print(TodayText(context_.today));
     }
 
-    void fact(const std::string& label, const std::string& value) {
-        PrintRightAligned(surface_, label, kLabelRight);
-        PrintRightAligned(surface_, value, kValueRight);
-    }
-
-    void printFacts(const ReportLabels& labels) {
+    void printFacts() {
         const til::TilLoan& loan = loan_;
         step();
         step();
@@ -102,28 +97,11 @@ private:
                 step();
             }
         }
-        step();
-        fact("Amount Financed:", Format(loan.PV6Loan, "$###,###.00"));
-        step();
-        fact("Finance Charge:", Format(loan.FinanceCharge, "$###,###.00"));
-        step();
-        fact("Total of Payments:", Format(loan.TotalOfPayments, "$###,###.00"));
-        step();
-        fact(loan.IrregPmt > 0 ? labels.mostCommonPayment : labels.eachPeriodicPayment,
-             Format(loan.PV6PerPmt, "$#,###.00"));
-        step();
-        fact("Number of Payments (" + loan.frequency + "):", Format(loan.NumMonths, "###"));
-        step();
-        fact(labels.daysInFirstPeriod,
-             loan.FirstPerDays != loan.LengthofPeriod ? Format(loan.FirstPerDays, "###") : "NA");
-        step();
-        fact(labels.irregularFirstPayment,
-             loan.IrregPmt != loan.PV6PerPmt ? Format(loan.IrregPmt, "$#,###.00") : "NA");
-        step();
-        fact(labels.irregularFinalPayment,
-             loan.IrregFinalPayment != loan.PV6PerPmt && loan.IrregFinalPayment != 0
-                 ? Format(loan.IrregFinalPayment, "$#,###.00")
-                 : "NA");
+        for (const LoanFact& fact : LoanFacts(loan, FinalPaymentNa::WhenRegularOrZero)) {
+            step();
+            PrintRightAligned(surface_, fact.label, kLabelRight);
+            PrintRightAligned(surface_, fact.value, kValueRight);
+        }
         step();
         // The APR value starts where its three-decimal text would start to end at the value
         // edge, so the four-decimal text reaches one character beyond it.

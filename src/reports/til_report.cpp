@@ -3,6 +3,7 @@
 #include "reports/til_report.h"
 
 #include "common/display_format.h"
+#include "reports/loan_facts.h"
 
 #include <string>
 
@@ -12,39 +13,19 @@ namespace {
 
 class TilPage {
 public:
-    TilPage(PrinterSurface& surface, const til::TilLoan& loan, const ReportFont& font,
-            const ReportLabels& labels)
-        : surface_(surface), loan_(loan), font_(font), labels_(labels) {}
+    TilPage(PrinterSurface& surface, const til::TilLoan& loan, const ReportFont& font)
+        : surface_(surface), loan_(loan), font_(font) {}
 
     void printBody() {
-        const til::TilLoan& loan = loan_;
-        step();
-        factLine("Amount Financed:", Format(loan.PV6Loan, "$###,###.00"));
-        step();
-        factLine("Finance Charge:", Format(loan.FinanceCharge, "$###,###.00"));
-        step();
-        factLine("Total of Payments:", Format(loan.TotalOfPayments, "$###,###.00"));
-        step();
-        factLine(loan.IrregPmt > 0 ? labels_.mostCommonPayment : labels_.eachPeriodicPayment,
-                 Format(loan.PV6PerPmt, "$#,###.00"));
-        step();
-        factLine("Number of Payments (" + loan.frequency + "):", Format(loan.NumMonths, "###"));
-        step();
-        factLine(labels_.daysInFirstPeriod, loan.FirstPerDays != loan.LengthofPeriod
-                                                ? Format(loan.FirstPerDays, "###")
-                                                : "NA");
-        step();
-        factLine(labels_.irregularFirstPayment,
-                 loan.IrregPmt != loan.PV6PerPmt ? Format(loan.IrregPmt, "$#,###.00") : "NA");
-        step();
-        factLine(labels_.irregularFinalPayment, loan.IrregFinalPayment != loan.PV6PerPmt
-                                                    ? Format(loan.IrregFinalPayment, "$#,###.00")
-                                                    : "NA");
+        for (const LoanFact& fact : LoanFacts(loan_, FinalPaymentNa::WhenRegular)) {
+            step();
+            factLine(fact.label, fact.value);
+        }
         step();
         step();
         // The three APR values start where the four-decimal text must start to end at the value
         // edge, so that their decimal points stand one above the other.
-        const double apr = loan.testrate * loan.ratedivisor / 100;
+        const double apr = loan_.testrate * loan_.ratedivisor / 100;
         const std::string fourPlaces = Format(apr, "###.0000%");
         const float aprX = kTilValueRight - surface_.textWidth(fourPlaces);
         aprLine("Annual Percentage Rate (APR):", fourPlaces, aprX);
@@ -76,13 +57,11 @@ private:
     PrinterSurface& surface_;
     const til::TilLoan& loan_;
     const ReportFont& font_;
-    const ReportLabels& labels_;
 };
 
 } // namespace
 
 void PrintTILInfo(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context) {
-    const ReportLabels labels = FillReportLabels();
     const ReportFont font = ReportFontFromSetting(context.settingsLine12);
     context.state.ReportFontName = font.name;
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
@@ -96,7 +75,7 @@ void PrintTILInfo(PrinterSurface& surface, const til::TilLoan& loan, ReportConte
                                 kTilTopY)) {
                 return false;
             }
-            TilPage(page, loan, font, labels).printBody();
+            TilPage(page, loan, font).printBody();
             if (copy < copies) {
                 page.newPage();
             }
