@@ -9,11 +9,7 @@ namespace ravelle::reports {
 namespace {
 
 TEST(LoanFacts, AZeroFinalPaymentIsNaOnlyWhereZeroCountsAsNotApplicable) {
-    testing::LoanEntry entry;
-    entry.amountFinanced = "10000";
-    entry.payments = "36";
-    entry.payment = "332.14";
-    til::TilLoan loan = testing::ComputeLoan(entry);
+    til::TilLoan loan = testing::ComputeLoan(testing::Entry("10000", "36", "332.14"));
     loan.IrregFinalPayment = 0;
     const auto tilFacts = LoanFacts(loan, FinalPaymentNa::WhenRegular);
     const auto scheduleFacts = LoanFacts(loan, FinalPaymentNa::WhenRegularOrZero);

@@ -9,8 +9,19 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace ravelle::reports::testing {
+
+LoanEntry Entry(std::string amountFinanced, std::string payments, std::string payment,
+                std::string frequency) {
+    LoanEntry entry;
+    entry.amountFinanced = std::move(amountFinanced);
+    entry.payments = std::move(payments);
+    entry.payment = std::move(payment);
+    entry.frequency = std::move(frequency);
+    return entry;
+}
 
 til::TilLoan ComputeLoan(const LoanEntry& entry) {
     cli::AprRequest request;

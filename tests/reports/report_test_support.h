@@ -22,6 +22,10 @@ struct LoanEntry {
     std::optional<std::string> finalPayment;
 };
 
+// The entry of a loan with no irregular first period or payments.
+LoanEntry Entry(std::string amountFinanced, std::string payments, std::string payment,
+                std::string frequency = "Monthly");
+
 // Types the loan into the entry fields and presses Calculate; fails the test when no APR results.
 til::TilLoan ComputeLoan(const LoanEntry& entry);
 

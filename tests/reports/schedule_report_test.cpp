@@ -17,6 +17,7 @@ namespace ravelle::reports {
 namespace {
 
 using testing::ComputeLoan;
+using testing::Entry;
 using testing::FindText;
 using testing::LoanEntry;
 using testing::PageAsText;
@@ -24,16 +25,6 @@ using testing::ReportFixture;
 using testing::TextsAtY;
 
 constexpr float kLine = 271.875f; // 12-point Courier New
-
-LoanEntry Entry(std::string amount, std::string payments, std::string payment,
-                std::string frequency = "Monthly") {
-    LoanEntry entry;
-    entry.amountFinanced = std::move(amount);
-    entry.payments = std::move(payments);
-    entry.payment = std::move(payment);
-    entry.frequency = std::move(frequency);
-    return entry;
-}
 
 // The schedule printed for `loan` with numlines set as the schedule print run sets it.
 struct PrintedSchedule {

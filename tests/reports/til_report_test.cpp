@@ -13,19 +13,10 @@ namespace ravelle::reports {
 namespace {
 
 using testing::ComputeLoan;
+using testing::Entry;
 using testing::LoanEntry;
 using testing::ReportFixture;
 using testing::TextsAtY;
-
-LoanEntry Entry(std::string amount, std::string payments, std::string payment,
-                std::string frequency = "Monthly") {
-    LoanEntry entry;
-    entry.amountFinanced = std::move(amount);
-    entry.payments = std::move(payments);
-    entry.payment = std::move(payment);
-    entry.frequency = std::move(frequency);
-    return entry;
-}
 
 struct FactLine {
     int step; // line steps below the first fact line
