@@ -120,10 +120,6 @@ bool QtPrinterSurface::printsToFile() const {
     return printers_.currentIsPdf();
 }
 
-void QtPrinterSurface::setOutputFile(const std::string& path) {
-    outputFile_ = path;
-}
-
 void QtPrinterSurface::configurePrinter() {
     printers_.applyCurrentPrinter(*printer_);
     printer_->setPageSize(QPageSize(QPageSize::Letter));
@@ -149,14 +145,11 @@ void QtPrinterSurface::followCurrentPrinter() {
 
 void QtPrinterSurface::beginDocument() {
     const bool toFile = printers_.currentIsPdf();
-    if (toFile && outputFile_.empty()) {
-        throw failure::badFileName();
-    }
     configurePrinter();
     if (!toFile && printer_->printerName().toStdString() != printers_.currentPrinterName()) {
         throw failure::printerError(); // the queue has gone since it was chosen
     }
-    printer_->setOutputFileName(toFile ? QString::fromStdString(outputFile_) : QString());
+    printer_->setOutputFileName(toFile ? QString::fromStdString(outputFile()) : QString());
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -185,7 +178,7 @@ void QtPrinterSurface::dropDocument() {
     }
     painter_.reset();
     if (printers_.currentIsPdf()) {
-        QFile::remove(QString::fromStdString(outputFile_));
+        QFile::remove(QString::fromStdString(outputFile()));
     }
 }
 

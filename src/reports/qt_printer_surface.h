@@ -36,7 +36,6 @@ public:
     void setPaperBin(PaperBin bin) override;
     void showSetupDialog() override;
     bool printsToFile() const override;
-    void setOutputFile(const std::string& path) override;
 
     // The page margins of the built-in PDF printer, in twips: a quarter inch left and right,
     // none at the top and bottom, so that a full schedule page fits on letter paper.
@@ -67,7 +66,6 @@ private:
     int copies_ = 1;
     Orientation orientation_ = Orientation::Portrait;
     std::optional<PaperBin> paperBin_;
-    std::string outputFile_;
     std::string configuredFor_;
 };
 

@@ -73,10 +73,7 @@ void RecordingSurface::checkOperation(SurfaceOperation operation) {
 }
 
 void RecordingSurface::beginDocument() {
-    if (printsToFile_ && outputFile_.empty()) {
-        throw failure::badFileName();
-    }
-    documents_.push_back(RecordedDocument{1, false, false, printsToFile_ ? outputFile_ : ""});
+    documents_.push_back(RecordedDocument{1, false, false, printsToFile_ ? outputFile() : ""});
 }
 
 void RecordingSurface::beginPage() {

@@ -49,7 +49,6 @@ public:
     void setPaperBin(PaperBin bin) override;
     void showSetupDialog() override;
     bool printsToFile() const override { return printsToFile_; }
-    void setOutputFile(const std::string& path) override { outputFile_ = path; }
 
     // Makes the surface behave as a printer that writes files.
     void setPrintsToFile(bool printsToFile) { printsToFile_ = printsToFile; }
@@ -89,7 +88,6 @@ private:
     std::string deviceName_;
     float printableHeight_;
     bool printsToFile_ = false;
-    std::string outputFile_;
     std::map<SurfaceOperation, PlannedFailure> failures_;
     std::vector<RecordedText> texts_;
     std::vector<RecordedDocument> documents_;

@@ -103,6 +103,9 @@ void SurfaceBase::abandonDocument() {
 
 void SurfaceBase::ensureDocument() {
     if (!inDocument_) {
+        if (printsToFile() && outputFile_.empty()) {
+            throw failure::badFileName();
+        }
         beginDocument();
         inDocument_ = true;
         page_ = 1;

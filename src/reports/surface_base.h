@@ -48,6 +48,7 @@ public:
     void newPage() override;
     void endDocument() override;
     void abandonDocument() override;
+    void setOutputFile(const std::string& path) override { outputFile_ = path; }
 
     const std::string& fontName() const { return fontName_; }
     double fontSize() const { return fontSize_; }
@@ -55,12 +56,15 @@ public:
     bool inDocument() const { return inDocument_; }
     // 1-based page of the open document; 0 outside a document.
     int page() const { return page_; }
+    // The file a printer that writes files writes the next document to.
+    const std::string& outputFile() const { return outputFile_; }
 
 protected:
     // Called first by every operation; a surface throws here to refuse it.
     virtual void checkOperation(SurfaceOperation operation);
 
-    // Document and page boundaries, called while the state above is up to date.
+    // Document and page boundaries, called while the state above is up to date. A document is
+    // begun only when a printer that writes files has its file named.
     virtual void beginDocument() = 0;
     virtual void beginPage() = 0;
     virtual void finishDocument() = 0;
@@ -94,6 +98,7 @@ private:
     float y_ = 0.0f;
     bool inDocument_ = false;
     int page_ = 0;
+    std::string outputFile_;
 };
 
 } // namespace ravelle::reports
