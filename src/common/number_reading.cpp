@@ -12,11 +12,17 @@
 namespace ravelle {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // strtod on a clean ASCII number; the C locale's decimal point is always '.'.
-double parseClean(const std::string& clean) { return std::strtod(clean.c_str(), nullptr); }
+double parseClean(const std::string& clean) {
+    return std::strtod(clean.c_str(), nullptr);
+}
 
 } // namespace
 
@@ -129,12 +135,16 @@ std::optional<double> ReadNumber(std::string_view text) {
     return value;
 }
 
-std::int32_t StrictInt32(std::string_view text) {
+double StrictNumber(std::string_view text) {
     const std::optional<double> value = ReadNumber(text);
     if (!value) {
         throw failure::typeMismatch();
     }
-    const double rounded = std::nearbyint(*value); // halves to even
+    return *value;
+}
+
+std::int32_t StrictInt32(std::string_view text) {
+    const double rounded = std::nearbyint(StrictNumber(text)); // halves to even
     if (rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
         throw failure::overflow();

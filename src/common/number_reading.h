@@ -1,5 +1,5 @@
 // Turning texts into numbers: the leading-number reader, the "reads as a number" test used by the
-// display patterns and the entry checks, and the strict 32-bit conversion.
+// display patterns and the entry checks, and the strict conversions.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,12 @@ double LeadingNumber(std::string_view text);
 // ("$1,234.567", " -12 ", "1e3"). Anything else, and an empty text, gives no value.
 std::optional<double> ReadNumber(std::string_view text);
 
+// Strict conversion of a text that must be a number (a settings line, a days text): the value
+// ReadNumber gives; Failure 13 "Type mismatch" for a text that does not read as a number.
+double StrictNumber(std::string_view text);
+
 // Strict conversion to a 32-bit integer, as colours are read: the text must read as a number
-// (ReadNumber); halves round to even. Throws Failure 13 "Type mismatch" for a text that is not a
+// (StrictNumber); halves round to even. Throws Failure 13 "Type mismatch" for a text that is not a
 // number and Failure 6 "Overflow" for a value outside the 32-bit range.
 std::int32_t StrictInt32(std::string_view text);
 

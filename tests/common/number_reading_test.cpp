@@ -16,10 +16,14 @@ TEST(LeadingNumber, TakesTheLongestLeadingNumber) {
         double expected;
     };
     const Case cases[] = {
-        {"12", 12},       {"  30", 30},       {"12abc", 12},    {"-2147483643", -2147483643.0},
-        {"1.5.2", 1.5},   {".5", 0.5},        {"", 0},          {"abc", 0},
-        {"$5", 0},        {"+7", 7},          {"- 3", -3},      {"1 2", 12},
-        {"600\r", 600},   {"16777088", 16777088}, {"-", 0},     {".", 0},
+        {"12", 12},     {"  30", 30},
+        {"12abc", 12},  {"-2147483643", -2147483643.0},
+        {"1.5.2", 1.5}, {".5", 0.5},
+        {"", 0},        {"abc", 0},
+        {"$5", 0},      {"+7", 7},
+        {"- 3", -3},    {"1 2", 12},
+        {"600\r", 600}, {"16777088", 16777088},
+        {"-", 0},       {".", 0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << "text \"" << c.text << "\"";
@@ -32,9 +36,17 @@ TEST(ReadNumber, AcceptsAmountsAsTheEntryFieldsWriteThem) {
         double expected;
     };
     const Case cases[] = {
-        {"$1,234.567", 1234.567}, {"  1234.5  ", 1234.5}, {"-12", -12},   {"+$5", 5},
-        {"$-5", -5},              {"1,2", 12},            {".50", 0.5},   {"5.", 5},
-        {"1e3", 1000},            {"0", 0},               {"  10,000.00", 10000},
+        {"$1,234.567", 1234.567},
+        {"  1234.5  ", 1234.5},
+        {"-12", -12},
+        {"+$5", 5},
+        {"$-5", -5},
+        {"1,2", 12},
+        {".50", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"0", 0},
+        {"  10,000.00", 10000},
     };
     for (const Case& c : cases) {
         const std::optional<double> value = ReadNumber(c.text);
@@ -44,10 +56,23 @@ TEST(ReadNumber, AcceptsAmountsAsTheEntryFieldsWriteThem) {
 }
 
 TEST(ReadNumber, RefusesTextsThatAreNotNumbers) {
-    const char* refused[] = {"",    "   ", "1.2.3", "abc", "12abc", "$",   ".",   "1e",
+    const char* refused[] = {"",    "   ", "1.2.3", "abc", "12abc", "$",       ".",  "1e",
                              "NaN", "inf", "--5",   "1-",  "1e999", "1,2.3,4", "$$5"};
     for (const char* text : refused) {
         EXPECT_FALSE(ReadNumber(text).has_value()) << "text \"" << text << "\"";
+    }
+}
+
+TEST(StrictNumber, GivesTheNumberOrFailsWithTypeMismatch) {
+    EXPECT_EQ(StrictNumber(" 2 "), 2.0);
+    EXPECT_EQ(StrictNumber("$1,234.5"), 1234.5);
+    for (const char* text : {"", "   ", "2x", "abc"}) {
+        try {
+            StrictNumber(text);
+            ADD_FAILURE() << "no failure for \"" << text << "\"";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.number(), 13) << "text \"" << text << "\"";
+        }
     }
 }
 
@@ -63,7 +88,8 @@ TEST(StrictInt32, FailsWithTheProgramsNumbers) {
         const char* text;
         int number;
     };
-    const Case cases[] = {{"", 13}, {"abc", 13}, {"12x", 13}, {"2147483648", 6}, {"-2147483649", 6}};
+    const Case cases[] = {
+        {"", 13}, {"abc", 13}, {"12x", 13}, {"2147483648", 6}, {"-2147483649", 6}};
     for (const Case& c : cases) {
         try {
             StrictInt32(c.text);

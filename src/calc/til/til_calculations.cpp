@@ -30,11 +30,7 @@ double startingStep(double presval) {
 // The days text as a 16-bit integer, as the Actual Days path reads it: a text that does not
 // read as a number, or a value beyond 16 bits, is a run-time failure.
 double daysTextAsInteger(const std::string& text) {
-    const std::optional<double> value = ReadNumber(text);
-    if (!value) {
-        throw failure::typeMismatch();
-    }
-    return checked::ToInt16(*value);
+    return checked::ToInt16(StrictNumber(text));
 }
 
 void prepareRegular(TilLoan& loan, TilHost& host, SolveCells& cells) {

@@ -43,15 +43,6 @@ Tier chooseTier(double presval) {
     return kSmallestTier;
 }
 
-// A settings line as a number; a text that does not read as one is a type mismatch.
-double settingNumber(const std::string& text) {
-    const std::optional<double> value = ReadNumber(text);
-    if (!value) {
-        throw failure::typeMismatch();
-    }
-    return *value;
-}
-
 // The pass limit 10,000 x settings line 10, read afresh on every pass (the Options menu may
 // change it while the search pumps events) but converted only when the text changed.
 class PassLimit {
@@ -61,7 +52,7 @@ public:
     bool Exceeded(std::int32_t passes) {
         std::string text = host_.SettingsLine(kPerseveranceLine);
         if (!limit_ || text != text_) {
-            limit_ = 10000.0 * settingNumber(text);
+            limit_ = 10000.0 * StrictNumber(text);
             text_ = std::move(text);
         }
         return passes > *limit_;
@@ -103,7 +94,7 @@ void TILFurtherCalculations(TilLoan& loan, TilHost& host, double& PartPerIntRate
         // 3. Tier constants, the far-away enlargement scaled by the speed setting.
         Tier tier = chooseTier(loan.presval);
         tier.FarFactor =
-            checked::ToInt16(tier.FarFactor * settingNumber(host.SettingsLine(kSpeedLine)));
+            checked::ToInt16(tier.FarFactor * StrictNumber(host.SettingsLine(kSpeedLine)));
 
         auto presentValue = [&]() {
             const PaymentStream stream{.IrregPmt = loan.IrregPmt,
