@@ -70,10 +70,7 @@ const char* TitleOf(ReportKind kind) {
 
 bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX, int lineStep,
                      ReportKind kind, int topY) {
-    const auto step = [&] {
-        surface.setCurrentY(surface.currentY() + static_cast<float>(lineStep));
-        surface.setCurrentX(static_cast<float>(leftX));
-    };
+    const auto step = [&] { StepDown(surface, lineStep, leftX); };
     try {
         const int y0 = TwipsInteger(PrintOffsetFromSetting(context.settingsLine18) + topY);
         surface.setBold(true);
@@ -155,6 +152,11 @@ void PrintReportDocument(PrinterSurface& surface, ReportHost& host,
             surface.abandonDocument();
         }
     }
+}
+
+void StepDown(PrinterSurface& surface, int lineStep, int leftX) {
+    surface.setCurrentY(surface.currentY() + static_cast<float>(lineStep));
+    surface.setCurrentX(static_cast<float>(leftX));
 }
 
 void PrintRightAligned(PrinterSurface& surface, std::string_view text, float rightEdge) {

@@ -83,6 +83,9 @@ void SetUpPrinterForReport(PrinterSurface& surface);
 void PrintReportDocument(PrinterSurface& surface, ReportHost& host,
                          const std::function<bool(PrinterSurface&)>& printCopies);
 
+// One line step of a report: CurrentY moves `lineStep` twips down and CurrentX back to `leftX`.
+void StepDown(PrinterSurface& surface, int lineStep, int leftX);
+
 // Prints `text` so that it ends at `rightEdge`.
 void PrintRightAligned(PrinterSurface& surface, std::string_view text, float rightEdge);
 

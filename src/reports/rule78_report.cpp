@@ -64,8 +64,7 @@ private:
     // A step: CurrentY one line step down, CurrentX at the left margin.
     void steps(int count) {
         for (int step = 0; step < count; ++step) {
-            surface_.setCurrentY(surface_.currentY() + static_cast<float>(font_.lineStep));
-            surface_.setCurrentX(kRule78LeftX);
+            StepDown(surface_, font_.lineStep, kRule78LeftX);
         }
     }
 

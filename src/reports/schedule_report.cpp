@@ -22,7 +22,7 @@ namespace ravelle::reports {
 
 namespace {
 
-constexpr float kStepLeftX = 360;
+constexpr int kStepLeftX = 360;
 constexpr int kStep = 270;
 constexpr float kFirstPageTop = 400;
 constexpr float kLabelRight = 7320;
@@ -56,10 +56,7 @@ public:
     }
 
 private:
-    void step() {
-        surface_.setCurrentY(surface_.currentY() + kStep);
-        surface_.setCurrentX(kStepLeftX);
-    }
+    void step() { StepDown(surface_, kStep, kStepLeftX); }
 
     void printPageLine() {
         surface_.column(5);

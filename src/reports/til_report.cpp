@@ -35,10 +35,7 @@ public:
     }
 
 private:
-    void step() {
-        surface_.setCurrentY(surface_.currentY() + static_cast<float>(font_.lineStep));
-        surface_.setCurrentX(kTilLeftX);
-    }
+    void step() { StepDown(surface_, font_.lineStep, kTilLeftX); }
 
     // One step, then the label and the value, each right-aligned to its edge.
     void factLine(const std::string& label, const std::string& value) {
