@@ -1,6 +1,10 @@
 // The payment frequencies of the TIL screen's list.
 #include "calc/til/frequency_table.h"
 
+#include "common/number_reading.h"
+
+#include <cmath>
+
 namespace ravelle::til {
 
 const Frequency* FindFrequency(std::string_view listText) {
@@ -15,6 +19,10 @@ const Frequency* FindFrequency(std::string_view listText) {
 std::string_view DefaultDaysText(std::string_view listText) {
     const Frequency* entry = FindFrequency(listText);
     return entry != nullptr ? entry->defaultDays : std::string_view{};
+}
+
+std::int16_t DaysOfText(std::string_view text) {
+    return static_cast<std::int16_t>(std::nearbyint(LeadingNumber(text)));
 }
 
 void ApplyFrequency(TilLoan& loan, const Frequency& chosen) {

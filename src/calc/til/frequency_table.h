@@ -38,6 +38,10 @@ const Frequency* FindFrequency(std::string_view listText);
 // text).
 std::string_view DefaultDaysText(std::string_view listText);
 
+// The whole days a days text stands for: its leading number, halves to even. Only for texts whose
+// value fits 16 bits: the default days, or a typed text already checked to lie within 0 to 999.
+std::int16_t DaysOfText(std::string_view text);
+
 // Sets frequency, FreqOfPay, Guess, ratedivisor and LengthofPeriod from a regular frequency, as
 // choosing it in the list does (FirstPerDays is left to the caller). Actual Days changes nothing.
 void ApplyFrequency(TilLoan& loan, const Frequency& chosen);

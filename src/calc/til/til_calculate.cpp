@@ -7,20 +7,12 @@
 #include "common/display_format.h"
 #include "common/number_reading.h"
 
-#include <cmath>
-
 namespace ravelle::til {
 namespace {
 
 // A question of the calculation; anything but Yes counts as No.
 bool askYes(TilHost& host, std::string_view text) {
     return host.Ask(kStyleYesNoWarningNoDefault, messages::kTitleSorryBut, text) == kAnswerYes;
-}
-
-// The value of a days text rounded to a 16-bit integer. The texts written here are the
-// frequency's default days or empty, so the value always fits.
-std::int16_t daysValue(std::string_view text) {
-    return static_cast<std::int16_t>(std::nearbyint(LeadingNumber(text)));
 }
 
 } // namespace
@@ -96,7 +88,7 @@ void Calculate(TilLoan& loan, TilHost& host) {
     // 6.
     if (host.EntryText(EntryField::TextNumDaysInFirstPeriod).empty()) {
         const std::string_view days = DefaultDaysText(host.FrequencyText());
-        loan.FirstPerDays = daysValue(days);
+        loan.FirstPerDays = DaysOfText(days);
         host.SetEntryText(EntryField::TextNumDaysInFirstPeriod, FormatText(days, "@@@@"));
     }
 

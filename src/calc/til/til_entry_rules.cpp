@@ -7,7 +7,6 @@
 #include "shell/message_box.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ravelle::til {
 namespace {
@@ -31,11 +30,6 @@ bool isBlank(std::string_view text) {
 // A refused count, in the box every entry error of the screen uses.
 void showEntryError(const std::string& text) {
     shell::ShowMessageBox(text, shell::style::kCritical, "Data Entry Error Message");
-}
-
-// The whole days a text stands for, halves to even; only called with values between 0 and 999.
-std::int16_t daysOf(std::string_view text) {
-    return static_cast<std::int16_t>(std::nearbyint(LeadingNumber(text)));
 }
 
 // A dollar text as the record keeps it: rounded to cents.
@@ -253,11 +247,11 @@ LeaveOutcome TilEntryRules::leaveDaysInFirstPeriod() {
     if (failed != 0) {
         outcome.focusBack = true;
     } else {
-        loan_.FirstPerDays = daysOf(text);
+        loan_.FirstPerDays = DaysOfText(text);
     }
     if (isBlank(text) || loan_.FirstPerDays == 0) {
         text = std::string(DefaultDaysText(texts_.FrequencyofPay));
-        loan_.FirstPerDays = daysOf(text);
+        loan_.FirstPerDays = DaysOfText(text);
     }
     text = FormatText(text, "@@@@");
 
@@ -328,7 +322,7 @@ void TilEntryRules::applyFrequencyChoice(bool fromClick) {
     }
     ApplyFrequency(loan_, *chosen);
     if (fromClick) {
-        loan_.FirstPerDays = daysOf(chosen->defaultDays);
+        loan_.FirstPerDays = DaysOfText(chosen->defaultDays);
     }
 }
 

@@ -52,5 +52,15 @@ TEST(FrequencyTable, ActualDaysChangesNothingAndHasNoDefaultDays) {
     EXPECT_EQ(kFrequencies[4].listText, "Actual Days");
 }
 
+TEST(FrequencyTable, DaysOfTextRoundsTheLeadingNumberHalvesToEven) {
+    const struct {
+        const char* text;
+        int days;
+    } cases[] = {{"  30", 30}, {"14", 14}, {"12.5", 12}, {"13.5", 14}, {"999x", 999}, {"", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DaysOfText(c.text), c.days) << "text \"" << c.text << "\"";
+    }
+}
+
 } // namespace
 } // namespace ravelle::til
