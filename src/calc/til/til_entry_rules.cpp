@@ -32,9 +32,14 @@ void showEntryError(const std::string& text) {
     shell::ShowMessageBox(text, shell::style::kCritical, "Data Entry Error Message");
 }
 
+// A dollar text rounded to cents, ungrouped and right-aligned in 13 characters.
+std::string centsText(std::string_view text) {
+    return FormatText(FormatText(text, "######.00"), "@@@@@@@@@@@@@");
+}
+
 // A dollar text as the record keeps it: rounded to cents.
 double centsOf(std::string_view text) {
-    return ReadNumber(FormatText(FormatText(text, "######.00"), "@@@@@@@@@@@@@")).value_or(0.0);
+    return ReadNumber(centsText(text)).value_or(0.0);
 }
 
 // A dollar text as a field shows it: grouped by thousands, right-aligned in 13 characters.
@@ -177,10 +182,8 @@ LeaveOutcome TilEntryRules::LostFocus(EntryControl field) {
         const LeaveOutcome outcome = leaveDollarField(field, payment);
         // Deleting the text or typing 0 puts the most common payment back.
         if (payment == 0) {
-            const std::string regular =
-                FormatText(FormatText(texts_.TextMostCommonPayment, "######.00"), "@@@@@@@@@@@@@");
-            payment = ReadNumber(regular).value_or(0.0);
-            texts_.textOf(field) = regular;
+            payment = centsOf(texts_.TextMostCommonPayment);
+            texts_.textOf(field) = centsText(texts_.TextMostCommonPayment);
         }
         return outcome;
     }
