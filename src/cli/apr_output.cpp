@@ -1,7 +1,7 @@
 // The two forms of an APR result on the command line.
 #include "cli/apr_output.h"
 
-#include "cli/terminal_text.h"
+#include "shell/message_box.h"
 
 #include <ostream>
 #include <string>
@@ -11,10 +11,9 @@ namespace {
 
 using til::ResultField;
 
-constexpr std::string_view kApplicationTitle = "Ravelle";
-
 std::string_view shownTitle(const til::ShownMessage& message) {
-    return message.title.empty() ? kApplicationTitle : std::string_view(message.title);
+    return message.title.empty() ? std::string_view(shell::kDefaultTitle)
+                                 : std::string_view(message.title);
 }
 
 // The result fields in the screen's order: the label the result block gives each, and its key in
@@ -53,7 +52,7 @@ std::string_view answerWord(int answer) {
 void PrintAprResult(std::ostream& out, const AprOutcome& outcome) {
     for (const til::ShownMessage& message : outcome.host.shown) {
         out << (message.answer ? "Question" : "Message") << " [" << shownTitle(message) << "]\n"
-            << TerminalLines(message.text) << '\n';
+            << shell::ShownText(message.text) << '\n';
         if (message.answer) {
             out << "Answered: " << answerWord(*message.answer) << '\n';
         }

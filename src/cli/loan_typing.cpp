@@ -1,7 +1,6 @@
 // Filling the loan record from the apr options by driving the TIL screen's entry rules as a user
 // types: each value is typed key by key into its field, in tab order, and the field is left.
 #include "cli/apr_options.h"
-#include "cli/terminal_text.h"
 
 #include "calc/til/til_entry_rules.h"
 #include "shell/message_box.h"
@@ -120,7 +119,7 @@ private:
         if (outcome.focusBack) {
             // The field refused the entry and showed why.
             const std::string why = host_.shown.size() > shownBefore
-                                        ? TerminalLines(host_.shown.back().text)
+                                        ? shell::ShownText(host_.shown.back().text)
                                         : std::string("the field refused the entry");
             throw UsageError("--" + std::string(option) + " \"" + typed + "\": " + why);
         }

@@ -6,11 +6,11 @@
 #include "cli/options.h"
 #include "cli/print_rule78_command.h"
 #include "cli/print_setup.h"
-#include "cli/terminal_text.h"
 #include "common/calendar_date.h"
 #include "reports/report_frame.h"
 #include "reports/schedule_report.h"
 #include "reports/til_report.h"
+#include "shell/message_box.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 2> kReports{"til", "schedule"};
 // The messages the calculation showed, as the terminal prints them.
 void PrintMessages(std::ostream& err, const til::MemoryTilHost& host) {
     for (const til::ShownMessage& message : host.shown) {
-        err << TerminalLines(message.text) << "\n\n";
+        err << shell::ShownText(message.text) << "\n\n";
     }
 }
 

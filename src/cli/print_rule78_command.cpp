@@ -5,8 +5,8 @@
 #include "cli/options.h"
 #include "cli/print_setup.h"
 #include "cli/rule78_options.h"
-#include "cli/terminal_text.h"
 #include "reports/rule78_report.h"
+#include "shell/message_box.h"
 
 #include <ostream>
 #include <variant>
@@ -43,7 +43,7 @@ int print(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
     }
     const rule78::Rule78Outcome outcome = rule78::ComputeRule78Refund(entries.Input);
     if (const auto* rejection = std::get_if<rule78::Rule78Rejection>(&outcome)) {
-        err << TerminalLines(rejection->Message) << "\nravelle-cli print: nothing was printed\n";
+        err << shell::ShownText(rejection->Message) << "\nravelle-cli print: nothing was printed\n";
         return kExitRefused;
     }
     const rule78::Rule78Result& result = std::get<rule78::Rule78Result>(outcome);

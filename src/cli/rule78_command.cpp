@@ -5,7 +5,7 @@
 #include "cli/json_writer.h"
 #include "cli/options.h"
 #include "cli/rule78_options.h"
-#include "cli/terminal_text.h"
+#include "shell/message_box.h"
 
 #include <array>
 #include <ostream>
@@ -178,7 +178,7 @@ int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::
         if (json) {
             writeRejectionJson(*rejection, out);
         } else {
-            err << TerminalLines(rejection->Message) << '\n';
+            err << shell::ShownText(rejection->Message) << '\n';
         }
         return kExitRefused;
     }

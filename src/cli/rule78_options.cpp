@@ -3,7 +3,7 @@
 
 #include "calc/rule78/amount_entry.h"
 #include "calc/rule78/date_entry.h"
-#include "cli/terminal_text.h"
+#include "shell/message_box.h"
 
 #include <array>
 #include <string_view>
@@ -46,7 +46,7 @@ const char* const kRule78CaseOptionsHelp =
     "  --today MM-DD-YYYY        the current date (default: the system clock)\n";
 
 std::string RefusalText(const Rule78EntryRefusal& refusal) {
-    const std::string message = TerminalLines(refusal.Message);
+    const std::string message = shell::ShownText(refusal.Message);
     return refusal.IsAmount ? "--" + refusal.Option + " \"" + refusal.Text + "\": " + message
                             : message;
 }
