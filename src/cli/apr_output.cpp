@@ -3,6 +3,7 @@
 
 #include "shell/message_box.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -79,11 +80,7 @@ void WriteAprJson(JsonWriter& json, const AprOutcome& outcome) {
     json.Key("periodic_rate");
     json.Number(loan.testrate);
     json.Key("apr");
-    if (outcome.aprFilled) {
-        json.Number(loan.testrate * loan.ratedivisor);
-    } else {
-        json.Null();
-    }
+    json.Number(outcome.aprFilled ? std::optional(loan.testrate * loan.ratedivisor) : std::nullopt);
     json.Key("return_code");
     json.Integer(loan.ReturnCode);
     json.Key("messages");
@@ -97,11 +94,7 @@ void WriteAprJson(JsonWriter& json, const AprOutcome& outcome) {
         json.Key("style");
         json.Integer(message.style);
         json.Key("answer");
-        if (message.answer) {
-            json.Integer(*message.answer);
-        } else {
-            json.Null();
-        }
+        json.Integer(message.answer);
         json.EndObject();
     }
     json.EndArray();

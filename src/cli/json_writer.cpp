@@ -152,4 +152,12 @@ void JsonWriter::Null() {
     text_ += "null";
 }
 
+void JsonWriter::Number(std::optional<double> value) {
+    value ? Number(*value) : Null();
+}
+
+void JsonWriter::Integer(std::optional<std::int64_t> value) {
+    value ? Integer(*value) : Null();
+}
+
 } // namespace ravelle::cli

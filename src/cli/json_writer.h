@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     void Integer(std::int64_t value);
     void Bool(bool value);
     void Null();
+    // A value that may be missing: null when it is.
+    void Number(std::optional<double> value);
+    void Integer(std::optional<std::int64_t> value);
 
     // The document written so far; complete once every object and array is ended.
     const std::string& Text() const { return text_; }

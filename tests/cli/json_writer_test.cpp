@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace ravelle::cli {
@@ -38,6 +39,17 @@ TEST(JsonWriter, WritesNestedObjectsAndArrays) {
     json.EndObject();
     EXPECT_EQ(json.Text(), "{\n  \"passes\": 1752,\n  \"rate\": 0.1,\n  \"none\": null,\n"
                            "  \"empty\": [],\n  \"list\": [\n    true,\n    null\n  ]\n}");
+}
+
+TEST(JsonWriter, WritesMissingValuesAsNull) {
+    JsonWriter json;
+    json.BeginArray();
+    json.Number(std::optional<double>(12.5));
+    json.Number(std::optional<double>());
+    json.Integer(std::optional<int>(6));
+    json.Integer(std::optional<int>());
+    json.EndArray();
+    EXPECT_EQ(json.Text(), "[\n  12.5,\n  null,\n  6,\n  null\n]");
 }
 
 TEST(JsonWriter, RefusesMisuse) {
