@@ -40,8 +40,7 @@ void prepareRegular(TilLoan& loan, TilHost& host, SolveCells& cells) {
         (loan.NumMonths - 2) * loan.PV6PerPmt + loan.IrregPmt + loan.IrregFinalPayment;
     cells.AverageAmount = checked::Divide(checked::Finite(total), loan.NumMonths);
     cells.Changefactor = startingStep(loan.presval);
-    loan.TotalOfPayments =
-        (loan.NumMonths - 2) * loan.PV6PerPmt + loan.IrregPmt + loan.IrregFinalPayment;
+    loan.TotalOfPayments = total;
     loan.FinanceCharge = loan.TotalOfPayments - loan.presval;
     WriteLoanTexts(loan, host);
 }
