@@ -2,6 +2,7 @@
 #include "calc/til/til_entry_rules.h"
 
 #include "calc/til/frequency_table.h"
+#include "calc/til/til_messages.h"
 #include "common/display_format.h"
 #include "common/number_reading.h"
 #include "shell/message_box.h"
@@ -29,7 +30,8 @@ bool isBlank(std::string_view text) {
 
 // A refused count, in the box every entry error of the screen uses.
 void showEntryError(const std::string& text) {
-    shell::ShowMessageBox(text, shell::style::kCritical, "Data Entry Error Message");
+    shell::ShowMessageBox(text, shell::style::kCritical,
+                          std::string(messages::kTitleDataEntryError));
 }
 
 // A dollar text rounded to cents, ungrouped and right-aligned in 13 characters.
@@ -87,7 +89,8 @@ void CheckEntryValue(std::string_view text, float maximum, int EntryKind, int& E
     if (EntryKind == kEntryKindDollarAmount) {
         const std::string shown = FormatText(FormatText(text, "#,###,###.00"), "@@@@@@@@@@@");
         if (!isBlank(shown) && !ReadNumber(shown)) {
-            shell::ShowMessageBox(kNotADollarAmount, shell::style::kCritical, "Sorry but . . .");
+            shell::ShowMessageBox(kNotADollarAmount, shell::style::kCritical,
+                                  std::string(messages::kTitleSorryBut));
             EntryFailed = 1;
         }
     } else if (EntryKind == kEntryKindCount) {

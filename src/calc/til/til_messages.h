@@ -1,4 +1,5 @@
-// The titles and texts of every message and question the APR engine shows, word for word.
+// The titles and texts of every message and question the APR engine shows, word for word. The
+// TIL screen's entry rules show their refusals under the same titles.
 #pragma once
 
 #include <string>
