@@ -179,8 +179,7 @@ bool FrmTILDataEntryNEW::isEntryControl(QObject* object, EntryControl& control) 
 void FrmTILDataEntryNEW::readEntryTexts() {
     for (const EntryControlFacts& facts : kEntryControls) {
         if (facts.field == EntryControl::Frequency) {
-            const QListWidgetItem* chosen = controls_.FrequencyofPay->currentItem();
-            texts_.FrequencyofPay = chosen != nullptr ? chosen->text().toStdString() : "";
+            texts_.FrequencyofPay = host_.FrequencyText();
         } else {
             texts_.textOf(facts.field) =
                 static_cast<QLineEdit*>(controlOf(facts.field))->text().toStdString();
