@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace {
