@@ -16,24 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <stdexcept>
+
 namespace ravelle::print {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-Qt::Alignment horizontalAlignment(DialogAlignment alignment) {
-    switch (alignment) {
-    case DialogAlignment::Center:
-        return Qt::AlignHCenter;
-    case DialogAlignment::Right:
-        return Qt::AlignRight;
-    case DialogAlignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
 
 // A one-line text box that takes no character typed with Alt held: Alt and a key press a
 // mnemonic or nothing, and a box they reach is left as it was.
@@ -52,42 +38,50 @@ protected:
 };
 
 QWidget* makeWidget(const DialogControl& control, QWidget* parent) {
-    const QString text = qText(control.text);
+    const QString text = shell::QText(control.text);
     switch (control.kind) {
-    case DialogControlKind::Frame: {
+    case shell::ControlKind::Frame: {
         auto* frame = new QGroupBox(parent);
         frame->setFlat(false);
         return frame;
     }
-    case DialogControlKind::Button: {
+    case shell::ControlKind::Button: {
         auto* button = new QPushButton(text, parent);
         // Enter presses the focused button only (the dialogs' key handling does it); no button
         // becomes the dialog's default by itself.
         button->setAutoDefault(false);
         return button;
     }
-    case DialogControlKind::Label: {
+    case shell::ControlKind::Label: {
         auto* label = new QLabel(text, parent);
         label->setWordWrap(true);
-        label->setAlignment(horizontalAlignment(control.alignment) | Qt::AlignTop);
+        label->setAlignment(shell::QtAlignment(control.alignment) | Qt::AlignTop);
         return label;
     }
-    case DialogControlKind::TextBox: {
+    case shell::ControlKind::TextBox: {
         auto* box = new DialogTextBox(text, parent);
-        box->setAlignment(horizontalAlignment(control.alignment) | Qt::AlignVCenter);
+        box->setAlignment(shell::QtAlignment(control.alignment) | Qt::AlignVCenter);
         if (control.maxLength > 0) {
             box->setMaxLength(control.maxLength);
         }
         return box;
     }
-    case DialogControlKind::Option:
+    case shell::ControlKind::Option:
         return new QRadioButton(text, parent);
-    case DialogControlKind::CheckBox:
+    case shell::ControlKind::CheckBox:
         return new WrappingCheckBox(text, parent);
-    case DialogControlKind::PrinterList:
+    case shell::ControlKind::PrinterList:
         return new PrinterListBox(parent);
+    case shell::ControlKind::PictureButton:
+    case shell::ControlKind::EntryBox:
+    case shell::ControlKind::ResultBox:
+    case shell::ControlKind::Notice:
+    case shell::ControlKind::HelpBox:
+    case shell::ControlKind::List:
+    case shell::ControlKind::Line:
+        break;
     }
-    return nullptr;
+    throw std::logic_error("a layout row of a kind the print dialogs do not have");
 }
 
 void applyColours(QWidget* widget, const DialogControl& control) {
@@ -140,13 +134,13 @@ void PrinterListBox::resizeEvent(QResizeEvent*) {
 }
 
 DialogWidgets::DialogWidgets(QWidget* window, const DialogLayout& layout) {
-    window->setObjectName(qText(layout.objectName));
-    window->setWindowTitle(qText(layout.caption));
-    window->setFont(shell::NamedFont(qText(kDialogFontName), kDialogFontSize));
+    window->setObjectName(shell::QText(layout.objectName));
+    window->setWindowTitle(shell::QText(layout.caption));
+    window->setFont(shell::NamedFont(shell::QText(kDialogFontName), kDialogFontSize));
     for (const DialogControl& control : layout.controls) {
-        QWidget* parent = control.frame.empty() ? window : widget(std::string(control.frame));
+        QWidget* parent = control.parent.empty() ? window : widget(std::string(control.parent));
         QWidget* made = makeWidget(control, parent);
-        const QString name = qText(control.name);
+        const QString name = shell::QText(control.name);
         if (auto* check = dynamic_cast<WrappingCheckBox*>(made)) {
             check->box()->setObjectName(name);
             check->setObjectName(name + QStringLiteral("Frame"));
@@ -157,15 +151,16 @@ DialogWidgets::DialogWidgets(QWidget* window, const DialogLayout& layout) {
         }
         shell::SetGeometryTwips(made, control.left, control.top, control.width, control.height);
         if (!control.toolTip.empty()) {
-            made->setToolTip(qText(control.toolTip));
+            made->setToolTip(shell::QText(control.toolTip));
             if (auto* check = dynamic_cast<WrappingCheckBox*>(made)) {
-                check->box()->setToolTip(qText(control.toolTip));
+                check->box()->setToolTip(shell::QText(control.toolTip));
             }
         }
-        const QString fontName =
-            control.fontName.empty() ? qText(kDialogFontName) : qText(control.fontName);
-        made->setFont(shell::NamedFont(
-            fontName, control.fontSize > 0 ? control.fontSize : kDialogFontSize, control.bold));
+        const QString fontName = control.fontName.empty() ? shell::QText(kDialogFontName)
+                                                          : shell::QText(control.fontName);
+        made->setFont(shell::NamedFont(fontName,
+                                       control.fontSize > 0 ? control.fontSize : kDialogFontSize,
+                                       control.bold.value_or(false)));
         applyColours(made, control);
     }
 }

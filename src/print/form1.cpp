@@ -10,6 +10,7 @@
 #include "reports/printer_surface.h"
 #include "shell/message_box.h"
 #include "shell/settings.h"
+#include "shell/widget_properties.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,10 +25,6 @@
 
 namespace ravelle::print {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Runs one step of the dialog; a failing step is skipped without a message.
 template <typename Step> void skippingFailure(Step step) {
@@ -169,12 +166,12 @@ void Form1::storeTray(int index) {
 
 void Form1::Option1_Click(int index) {
     if (controls_.Option1[0]->isChecked()) {
-        controls_.Label2[1]->setText(qText(kTrayTexts[0]));
+        controls_.Label2[1]->setText(shell::QText(kTrayTexts[0]));
         storeTray(0);
         return;
     }
     try {
-        controls_.Label2[1]->setText(qText(kTrayTexts[static_cast<std::size_t>(index)]));
+        controls_.Label2[1]->setText(shell::QText(kTrayTexts[static_cast<std::size_t>(index)]));
         services_.surface.setPaperBin(static_cast<reports::PaperBin>(index));
         storeTray(index);
     } catch (const std::exception&) {

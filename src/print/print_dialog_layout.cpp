@@ -6,31 +6,30 @@
 namespace ravelle::print {
 namespace {
 
-constexpr std::string_view kSansSerif = "MS Sans Serif";
-
 // A control of `kind` in the frame `in` (empty: the window), at (left, top) with its size; the
 // helpers below add what each kind of row sets besides.
-constexpr DialogControl placed(std::string_view name, DialogControlKind kind, std::string_view text,
-                               std::string_view in, int left, int top, int width, int height) {
+constexpr DialogControl placed(std::string_view name, shell::ControlKind kind,
+                               std::string_view text, std::string_view in, int left, int top,
+                               int width, int height) {
     return {.name = name,
             .kind = kind,
             .text = text,
-            .frame = in,
             .left = left,
             .top = top,
             .width = width,
-            .height = height};
+            .height = height,
+            .parent = in};
 }
 
 constexpr DialogControl frame(std::string_view name, int left, int top, int width, int height) {
-    return placed(name, DialogControlKind::Frame, {}, {}, left, top, width, height);
+    return placed(name, shell::ControlKind::Frame, {}, {}, left, top, width, height);
 }
 
 constexpr DialogControl label(std::string_view name, std::string_view text, std::string_view in,
                               int left, int top, int width, int height,
                               std::optional<std::int32_t> foreColor = {}) {
     DialogControl control =
-        placed(name, DialogControlKind::Label, text, in, left, top, width, height);
+        placed(name, shell::ControlKind::Label, text, in, left, top, width, height);
     control.foreColor = foreColor;
     return control;
 }
@@ -39,7 +38,7 @@ constexpr DialogControl button(std::string_view name, std::string_view text, std
                                int left, int top, int width, int height,
                                std::string_view toolTip = {}) {
     DialogControl control =
-        placed(name, DialogControlKind::Button, text, in, left, top, width, height);
+        placed(name, shell::ControlKind::Button, text, in, left, top, width, height);
     control.toolTip = toolTip;
     return control;
 }
@@ -49,7 +48,7 @@ constexpr DialogControl button(std::string_view name, std::string_view text, std
 constexpr DialogControl option(std::string_view name, std::string_view text, int top,
                                std::string_view toolTip) {
     DialogControl control =
-        placed(name, DialogControlKind::Option, text, "Frame2(1)", 240, top, 1395, 255);
+        placed(name, shell::ControlKind::Option, text, "Frame2(1)", 240, top, 1395, 255);
     control.toolTip = toolTip;
     return control;
 }
@@ -64,14 +63,14 @@ constexpr DialogControl printNowButton() {
 
 constexpr DialogControl copiesBox() {
     DialogControl control =
-        placed("Text1", DialogControlKind::TextBox, "1", "Frame2(2)", 1800, 360, 375, 375);
-    control.alignment = DialogAlignment::Center;
+        placed("Text1", shell::ControlKind::TextBox, "1", "Frame2(2)", 1800, 360, 375, 375);
+    control.alignment = shell::Alignment::Center;
     control.maxLength = 1;
     return control;
 }
 
 constexpr DialogControl defaultTrayCheckBox() {
-    DialogControl control = placed("Check1", DialogControlKind::CheckBox,
+    DialogControl control = placed("Check1", shell::ControlKind::CheckBox,
                                    "Make the selected tray the default tray for this program",
                                    "Frame2(1)", 1680, 480, 1215, 1575);
     control.toolTip = " Set this program to use the paper tray selected here, regardless of the "
@@ -83,15 +82,15 @@ constexpr DialogControl defaultTrayCheckBox() {
 constexpr DialogControl caseLabel(std::string_view name, std::string_view text, int left, int top,
                                   int width, int height) {
     DialogControl control = label(name, text, {}, left, top, width, height, kBlack);
-    control.fontName = kSansSerif;
+    control.fontName = kDialogFontName;
     control.fontSize = 9.75;
     control.bold = true;
-    control.alignment = DialogAlignment::Right;
+    control.alignment = shell::Alignment::Right;
     return control;
 }
 
 constexpr DialogControl caseLine(std::string_view name, int top) {
-    DialogControl control = placed(name, DialogControlKind::TextBox, {}, {}, 1560, top, 6135, 375);
+    DialogControl control = placed(name, shell::ControlKind::TextBox, {}, {}, 1560, top, 6135, 375);
     control.backColor = kWhite;
     control.foreColor = kBlack;
     control.maxLength = 75;
@@ -100,7 +99,7 @@ constexpr DialogControl caseLine(std::string_view name, int top) {
 
 constexpr DialogControl caseHint() {
     DialogControl control = label("Label2", {}, {}, 840, 1800, 7215, 2895, kDarkBlue);
-    control.fontName = kSansSerif;
+    control.fontName = kDialogFontName;
     control.fontSize = 9.75;
     return control;
 }
@@ -130,7 +129,7 @@ constexpr std::array kPrintDocumentControls{
     label("Label1(2)", "Select printer:", "Frame2(0)", 240, 240, 2415, 255),
     button("Command3", "Printer Setup", "Frame2(0)", 1920, 180, 1215, 360,
            "Displays Windows Print Setup Dialog Box (seldom necessary)."),
-    placed("Combo1", DialogControlKind::PrinterList, {}, "Frame2(0)", 240, 600, 2895, 1545),
+    placed("Combo1", shell::ControlKind::PrinterList, {}, "Frame2(0)", 240, 600, 2895, 1545),
 
     label("Label1(1)", "Select paper source:", "Frame2(1)", 240, 240, 1815, 255),
     option("Option1(0)", "Default tray", 480,

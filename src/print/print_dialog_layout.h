@@ -3,40 +3,17 @@
 // colours and fonts; the dialogs build their widgets from these rows. No Qt.
 #pragma once
 
+#include "shell/control_layout.h"
+
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
 namespace ravelle::print {
 
-enum class DialogControlKind {
-    Frame,       // a plain frame without caption; holds other controls
-    Button,      // push button
-    Label,       // text, word-wrapped in its box
-    TextBox,     // one-line text box
-    Option,      // option button of a group
-    CheckBox,    // check box whose caption wraps in its box
-    PrinterList, // list with an edit line above it, list always open
-};
-
-enum class DialogAlignment { Left, Center, Right };
-
-struct DialogControl {
-    std::string_view name;
-    DialogControlKind kind;
-    std::string_view text;
-    std::string_view frame; // the frame the place is relative to; empty: the window
-    int left, top, width, height;
-    std::string_view toolTip = {};
-    std::optional<std::int32_t> backColor = {}; // &H00BBGGRR&
-    std::optional<std::int32_t> foreColor = {};
-    std::string_view fontName = {}; // empty: the dialog's font, "MS Sans Serif" 8.25
-    double fontSize = 0;            // points; 0: the dialog's size
-    bool bold = false;
-    DialogAlignment alignment = DialogAlignment::Left;
-    int maxLength = 0; // text boxes: characters that can be typed; 0 for no limit
-};
+// The dialogs' rows are the screens' geometry-table rows; the kinds they use are Frame (without
+// caption), Button, Label, TextBox, Option, CheckBox and PrinterList.
+using DialogControl = shell::ControlLayout;
 
 struct DialogLayout {
     std::string_view objectName;

@@ -24,9 +24,7 @@ PrintMessage::PrintMessage(QWidget* parent)
     setObjectName(QStringLiteral("PrintMessage"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(shell::NamedFont(
-        QString::fromUtf8(kDialogFontName.data(), qsizetype(kDialogFontName.size())),
-        kDialogFontSize, true));
+    label1_->setFont(shell::NamedFont(shell::QText(kDialogFontName), kDialogFontSize, true));
     label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1_->setWordWrap(true);
     shell::SetGeometryTwips(label1_, 240, 360, 3375, 1695);

@@ -1,6 +1,7 @@
-// One row of a calculator screen's geometry table: object name, kind, caption, place and size in
-// twips, tooltip, colours, font, alignment, visibility and tab stop. The screens state their
-// controls as tables of these rows and build their widgets from them (form_builder.h). No Qt.
+// One row of a screen's or dialog's geometry table: object name, kind, caption, place and size in
+// twips, tooltip, colours, font, alignment, visibility and tab stop. The calculator screens build
+// their widgets from these rows with form_builder.h, the print dialogs with print/dialog_widgets.h.
+// No Qt.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@ enum class ControlKind {
     Line,          // a rule: its height is its thickness, its back colour its colour
     Frame,         // a captioned frame; rows naming it as parent stand inside it
     Option,        // an option button of its frame
+    // The print dialogs' own kinds (print/dialog_widgets.h builds them):
+    TextBox,     // a one-line text box that takes what is typed, no key filter
+    CheckBox,    // a check box whose caption wraps in its box
+    PrinterList, // a list with an edit line above it, the list always open
 };
 
 enum class Alignment { Left, Center, Right };

@@ -19,18 +19,6 @@
 namespace ravelle::shell {
 namespace {
 
-Qt::Alignment qtAlignment(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Center:
-        return Qt::AlignHCenter;
-    case Alignment::Right:
-        return Qt::AlignRight;
-    case Alignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 // Results can be selected and copied; those that are tab stops are also reached by Tab.
 Qt::FocusPolicy boxFocus(const ControlLayout& row) {
     return row.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
@@ -42,7 +30,7 @@ QWidget* createControl(const ControlLayout& row, QWidget* parent, const FormStyl
     case ControlKind::Label: {
         auto* label = new QLabel(text, parent);
         label->setWordWrap(true);
-        label->setAlignment(qtAlignment(row.alignment) | Qt::AlignTop);
+        label->setAlignment(QtAlignment(row.alignment) | Qt::AlignTop);
         label->setAttribute(Qt::WA_TranslucentBackground);
         return label;
     }
@@ -67,7 +55,7 @@ QWidget* createControl(const ControlLayout& row, QWidget* parent, const FormStyl
         auto* box = new QLineEdit(text, parent);
         box->setReadOnly(true);
         box->setFocusPolicy(row.kind == ControlKind::Notice ? Qt::NoFocus : boxFocus(row));
-        box->setAlignment(qtAlignment(row.alignment) | Qt::AlignVCenter);
+        box->setAlignment(QtAlignment(row.alignment) | Qt::AlignVCenter);
         return box;
     }
     case ControlKind::HelpBox: {
@@ -100,8 +88,12 @@ QWidget* createControl(const ControlLayout& row, QWidget* parent, const FormStyl
         option->setFocusPolicy(Qt::StrongFocus);
         return option;
     }
+    case ControlKind::TextBox:
+    case ControlKind::CheckBox:
+    case ControlKind::PrinterList:
+        break;
     }
-    throw std::logic_error("a layout row of an unknown kind");
+    throw std::logic_error("a layout row of a kind the calculator screens do not have");
 }
 
 void applyLayout(QWidget* widget, const ControlLayout& row, const FormStyle& style) {
@@ -164,10 +156,6 @@ void fitCaption(QWidget* widget, const ControlLayout& row) {
 }
 
 } // namespace
-
-QString QText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* BuiltControls::widget(std::string_view name) const {
     const auto found = widgets_.find(name);

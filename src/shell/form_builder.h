@@ -5,6 +5,7 @@
 
 #include "shell/control_layout.h"
 #include "shell/entry_box.h"
+#include "shell/widget_properties.h"
 
 #include <QWidget>
 
@@ -56,8 +57,5 @@ private:
 // Lists are left empty and picture buttons without a picture, for the screen to fill.
 BuiltControls BuildControls(std::span<const ControlLayout> rows, QWidget* surface,
                             const FormStyle& style);
-
-// A program text as the widgets take it.
-QString QText(std::string_view text);
 
 } // namespace ravelle::shell

@@ -37,7 +37,7 @@ ScreenWindow::ScreenWindow(const QString& objectName, std::string_view caption, 
     : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(objectName);
-    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    setWindowTitle(QText(caption));
     auto* surface = new QWidget(this);
     surface->setObjectName(objectName + QStringLiteral("Surface"));
     setCentralWidget(surface);

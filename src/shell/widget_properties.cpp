@@ -125,6 +125,22 @@ QFont NamedFont(const QString& name, double pointSize, bool bold, bool italic) {
     return font;
 }
 
+Qt::Alignment QtAlignment(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Center:
+        return Qt::AlignHCenter;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QString QText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString DisplayText(const std::string& text) {
     return QString::fromStdString(ShownText(text));
 }

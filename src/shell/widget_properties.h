@@ -2,12 +2,15 @@
 // &H00BBGGRR& values or system colours &H800000nn&, fonts by name and point size.
 #pragma once
 
+#include "shell/control_layout.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -42,6 +45,12 @@ std::int32_t ForeColor(const QWidget* widget);
 // A font by its name and point size ("Times New Roman", 21.75), with a style hint so that a
 // machine without the named face substitutes a like one (serif, sans serif, fixed pitch).
 QFont NamedFont(const QString& name, double pointSize, bool bold = false, bool italic = false);
+
+// The horizontal alignment a geometry-table row states.
+Qt::Alignment QtAlignment(Alignment alignment);
+
+// A program text (UTF-8) as the widgets take it, unchanged.
+QString QText(std::string_view text);
 
 // A program text for display: CR LF and lone CR become line breaks.
 QString DisplayText(const std::string& text);

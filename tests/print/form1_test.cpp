@@ -432,10 +432,10 @@ private slots:
         for (const print::DialogControl& row : print::PrintDocumentLayout().controls) {
             const QString name = qs(std::string(row.name));
             auto* widget = dialog->findChild<QWidget*>(
-                row.kind == print::DialogControlKind::CheckBox ? name + "Frame" : name);
+                row.kind == shell::ControlKind::CheckBox ? name + "Frame" : name);
             QVERIFY2(widget != nullptr, qPrintable(name));
             const QString parent =
-                row.frame.empty() ? QStringLiteral("Form1") : qs(std::string(row.frame));
+                row.parent.empty() ? QStringLiteral("Form1") : qs(std::string(row.parent));
             QCOMPARE(widget->parentWidget()->objectName(), parent);
             QCOMPARE(shell::LeftTwips(widget), row.left);
             QCOMPARE(shell::TopTwips(widget), row.top);
