@@ -18,6 +18,7 @@
 using ravelle::print::Form1;
 using ravelle::print::testing::PrintFixture;
 using ravelle::print::testing::Pump;
+using ravelle::print::testing::ShowActive;
 namespace print = ravelle::print;
 namespace reports = ravelle::reports;
 namespace shell = ravelle::shell;
@@ -47,19 +48,8 @@ private:
 
     // Loads the dialog (its load runs here) and shows it, active.
     Form1& open(const std::string& pdfFileName = "Schedule of Payments.pdf") {
-        dialog = std::make_unique<Form1>(print::PrintServices{.printers = fixture->printers,
-                                                              .surface = fixture->surface,
-                                                              .state = fixture->state,
-                                                              .settings = fixture->settings,
-                                                              .mainMenu = fixture->mainMenu.get(),
-                                                              .pdfFiles = &fixture->pdfFiles},
-                                         pdfFileName);
-        dialog->show();
-        dialog->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog.get())) {
-            qWarning("the dialog did not become active");
-        }
-        Pump();
+        dialog = std::make_unique<Form1>(fixture->services(), pdfFileName);
+        ShowActive(*dialog);
         return *dialog;
     }
     const print::PrintDocumentControls& c() const { return dialog->controls(); }

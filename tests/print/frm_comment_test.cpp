@@ -15,6 +15,7 @@
 using ravelle::print::FrmComment;
 using ravelle::print::testing::PrintFixture;
 using ravelle::print::testing::Pump;
+using ravelle::print::testing::ShowActive;
 namespace print = ravelle::print;
 namespace shell = ravelle::shell;
 
@@ -43,12 +44,7 @@ private:
     FrmComment& open() {
         dialog = std::make_unique<FrmComment>(print::CaseDescriptionContext{
             .state = fixture->state, .mainMenu = fixture->mainMenu.get()});
-        dialog->show();
-        dialog->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog.get())) {
-            qWarning("the dialog did not become active");
-        }
-        Pump();
+        ShowActive(*dialog);
         return *dialog;
     }
     const print::CaseDescriptionControls& c() const { return dialog->controls(); }

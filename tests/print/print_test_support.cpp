@@ -34,12 +34,7 @@ void FakePrinters::makeCurrent(const std::string& deviceName) {
 
 void ScriptedDialogs::showModal(QDialog& dialog) {
     shown_.push_back(dialog.objectName().toStdString());
-    dialog.show();
-    dialog.activateWindow();
-    if (!QTest::qWaitForWindowActive(&dialog)) {
-        qWarning("the dialog %s did not become active", qPrintable(dialog.objectName()));
-    }
-    Pump();
+    ShowActive(dialog);
     if (scripts_.empty()) {
         ++unscripted_;
     } else {
@@ -70,6 +65,15 @@ void Pump() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qWarning("the dialog %s did not become active", qPrintable(window.objectName()));
+    }
+    Pump();
 }
 
 namespace {
@@ -148,18 +152,22 @@ std::string PrintFixture::writtenSetting(int line) const {
     }
 }
 
+PrintServices PrintFixture::services() {
+    return {
+        .printers = printers,
+        .surface = surface,
+        .state = state,
+        .settings = settings,
+        .mainMenu = mainMenu.get(),
+        .dialogs = &dialogs,
+        .pdfFiles = &pdfFiles,
+        .today = [] { return CalendarDate::FromYmd(2002, 3, 10); },
+    };
+}
+
 PrintRunner& PrintFixture::runner() {
     if (!runner_) {
-        runner_ = std::make_unique<PrintRunner>(PrintServices{
-            .printers = printers,
-            .surface = surface,
-            .state = state,
-            .settings = settings,
-            .mainMenu = mainMenu.get(),
-            .dialogs = &dialogs,
-            .pdfFiles = &pdfFiles,
-            .today = [] { return CalendarDate::FromYmd(2002, 3, 10); },
-        });
+        runner_ = std::make_unique<PrintRunner>(services());
     }
     return *runner_;
 }

@@ -85,6 +85,9 @@ private:
 // Handles pending events, synthetic keys included, until nothing queued is left.
 void Pump();
 
+// Shows `window`, makes it the active window (a warning when it does not become active) and pumps.
+void ShowActive(QWidget& window);
+
 // Scripts: press a button of a dialog by object name, and press keys on the focused control.
 void Click(QDialog& dialog, const char* objectName);
 void PressKey(QDialog& dialog, int key);
@@ -103,7 +106,10 @@ public:
     // The settings file's line as last written ("" when never written).
     std::string writtenSetting(int line) const;
 
-    // The print runner over all of the above, made at first use.
+    // All of the below as the print runner and the Print Document dialog take them; the reports
+    // are dated 10 March 2002.
+    PrintServices services();
+    // The print runner over services(), made at first use.
     PrintRunner& runner();
 
     QTemporaryDir directory;
