@@ -33,7 +33,7 @@ void TilScreenHost::Show(int style, std::string_view title, std::string_view tex
     shell::ShowMessageBox(std::string(text), style, std::string(title));
 }
 
-QWidget* TilScreenHost::resultBox(ResultField field) const {
+QLineEdit* TilScreenHost::resultBox(ResultField field) const {
     switch (field) {
     case ResultField::Text2_0:
     case ResultField::Text2_1:
@@ -53,11 +53,11 @@ QWidget* TilScreenHost::resultBox(ResultField field) const {
 }
 
 void TilScreenHost::SetResultText(ResultField field, std::string_view text) {
-    static_cast<QLineEdit*>(resultBox(field))->setText(qText(text));
+    resultBox(field)->setText(qText(text));
 }
 
 std::string TilScreenHost::ResultText(ResultField field) const {
-    return static_cast<QLineEdit*>(resultBox(field))->text().toStdString();
+    return resultBox(field)->text().toStdString();
 }
 
 QWidget* TilScreenHost::entryBox(EntryField field) const {

@@ -48,7 +48,7 @@ public:
     long progressShown() const { return progressShown_; }
 
 private:
-    QWidget* resultBox(ResultField field) const;
+    QLineEdit* resultBox(ResultField field) const;
     QWidget* entryBox(EntryField field) const;
 
     QWidget& window_;
