@@ -24,10 +24,6 @@ namespace {
 constexpr int kFirstAmountTopic = 1;
 constexpr int kFirstDateTopic = 4;
 
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 void setTextIfChanged(QLineEdit* box, const QString& text) {
     if (box->text() != text) {
         box->setText(text);
@@ -163,7 +159,7 @@ void FrmRule78Data::gotFocus(int entry) {
         return;
     }
     const std::string shown = dates_.enter(box->text().toStdString(), context_.today());
-    setTextIfChanged(box, qText(shown));
+    setTextIfChanged(box, shell::QText(shown));
     box->selectAll();
     HelpNote(kFirstDateTopic + entry - kFirstDateEntry);
 }
@@ -178,7 +174,7 @@ bool FrmRule78Data::lostFocus(int entry) {
     if (!outcome.Message.empty()) {
         shell::ShowMessageBox(outcome.Message, shell::style::kInformation, kInvalidDateTitle);
     }
-    setTextIfChanged(box, qText(outcome.BoxText));
+    setTextIfChanged(box, shell::QText(outcome.BoxText));
     return true;
 }
 
@@ -194,7 +190,7 @@ bool FrmRule78Data::ValidateAmountEntry(int amount) {
         return false;
     }
     amounts_[static_cast<std::size_t>(amount)] = *value;
-    setTextIfChanged(box, qText(AmountBoxText(*value)));
+    setTextIfChanged(box, shell::QText(AmountBoxText(*value)));
     return true;
 }
 
@@ -241,7 +237,7 @@ void FrmRule78Data::PressCalculate() {
 void FrmRule78Data::showResults(const Rule78Result& result) {
     const std::array<std::string, 9> texts = ResultBoxTexts(result);
     for (std::size_t box = 0; box < texts.size(); ++box) {
-        controls_.Text2[box]->setText(qText(texts[box]));
+        controls_.Text2[box]->setText(shell::QText(texts[box]));
     }
     const std::array<std::string, 3> captions = ColumnCaptions(result);
     for (std::size_t column = 0; column < captions.size(); ++column) {
