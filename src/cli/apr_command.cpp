@@ -7,7 +7,6 @@
 #include "cli/options.h"
 
 #include <ostream>
-#include <vector>
 
 namespace ravelle::cli {
 namespace {
@@ -31,11 +30,8 @@ constexpr std::string_view kAprHelpTail =
 } // namespace
 
 int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionDefinition> definitions(kAprLoanOptions.begin(), kAprLoanOptions.end());
-    definitions.push_back({"json", false});
-    definitions.push_back({"help", false});
-    try {
-        const ParsedOptions options = ParseOptions(args, definitions);
+    return RunTellingUsageErrors("apr", err, [&] {
+        const ParsedOptions options = ParseOptions(args, {kAprLoanOptions, kJsonAndHelpOptions});
         if (options.Has("help")) {
             out << kAprHelpHead << kAprLoanOptionsHelp << kAprHelpTail;
             return kExitSuccess;
@@ -49,11 +45,7 @@ int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ost
             PrintAprResult(out, outcome);
         }
         return outcome.aprFilled ? kExitSuccess : kExitRefused;
-    } catch (const UsageError& error) {
-        err << "ravelle-cli apr: " << error.what()
-            << "\n(ravelle-cli apr --help lists the options)\n";
-        return kExitUsage;
-    }
+    });
 }
 
 } // namespace ravelle::cli

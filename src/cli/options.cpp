@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ostream>
+#include <vector>
 
 namespace ravelle::cli {
 
@@ -24,7 +26,11 @@ void ParsedOptions::Set(std::string_view name, std::string value) {
 }
 
 ParsedOptions ParseOptions(std::span<const std::string> args,
-                           std::span<const OptionDefinition> definitions) {
+                           std::initializer_list<std::span<const OptionDefinition>> groups) {
+    std::vector<OptionDefinition> definitions;
+    for (const std::span<const OptionDefinition> group : groups) {
+        definitions.insert(definitions.end(), group.begin(), group.end());
+    }
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -62,6 +68,17 @@ ParsedOptions ParseOptions(std::span<const std::string> args,
         }
     }
     return parsed;
+}
+
+int RunTellingUsageErrors(std::string_view commandName, std::ostream& err,
+                          const std::function<int()>& command) {
+    try {
+        return command();
+    } catch (const UsageError& error) {
+        err << "ravelle-cli " << commandName << ": " << error.what() << "\n(ravelle-cli "
+            << commandName << " --help lists the options)\n";
+        return kExitUsage;
+    }
 }
 
 std::string_view ChooseWord(const ParsedOptions& options, std::string_view name,

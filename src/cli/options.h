@@ -2,6 +2,10 @@
 // flags, with a clear usage error for anything unknown, missing or repeated.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <span>
@@ -39,10 +43,22 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
-// Parses every argument against `definitions`. Throws UsageError for an argument that is not a
-// known option, an option without its value, a flag given a value, or an option given twice.
+// --json and --help, the flags of the subcommands that compute and show a result.
+inline constexpr std::array<OptionDefinition, 2> kJsonAndHelpOptions{{
+    {"json", false},
+    {"help", false},
+}};
+
+// Parses every argument against the definitions of all `groups` together. Throws UsageError for
+// an argument that is not a known option, an option without its value, a flag given a value, or
+// an option given twice.
 ParsedOptions ParseOptions(std::span<const std::string> args,
-                           std::span<const OptionDefinition> definitions);
+                           std::initializer_list<std::span<const OptionDefinition>> groups);
+
+// Runs `command` for the subcommand named `commandName` ("apr", "print rule78"). A UsageError it
+// throws is told on `err`, followed by where the options are listed, and gives kExitUsage.
+int RunTellingUsageErrors(std::string_view commandName, std::ostream& err,
+                          const std::function<int()>& command);
 
 // The value of `--name` chosen from a fixed list of words; the default when it is absent.
 // Throws UsageError naming the option and the accepted words otherwise.

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
-#include <vector>
 
 namespace ravelle::cli {
 namespace {
@@ -77,9 +76,7 @@ int Print(std::string_view report, const ParsedOptions& options, std::ostream& o
 } // namespace
 
 int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionDefinition> definitions(kAprLoanOptions.begin(), kAprLoanOptions.end());
-    definitions.insert(definitions.end(), kPrintOptions.begin(), kPrintOptions.end());
-    try {
+    return RunTellingUsageErrors("print", err, [&] {
         if (args.empty()) {
             printHelp(err);
             return kExitUsage;
@@ -94,17 +91,14 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
         if (std::find(kReports.begin(), kReports.end(), args[0]) == kReports.end()) {
             throw UsageError("the report is rule78, til or schedule (not \"" + args[0] + "\")");
         }
-        const ParsedOptions options = ParseOptions(args.subspan(1), definitions);
+        const ParsedOptions options =
+            ParseOptions(args.subspan(1), {kAprLoanOptions, kPrintOptions});
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;
         }
         return Print(args[0], options, out, err);
-    } catch (const UsageError& error) {
-        err << "ravelle-cli print: " << error.what()
-            << "\n(ravelle-cli print --help lists the options)\n";
-        return kExitUsage;
-    }
+    });
 }
 
 } // namespace ravelle::cli

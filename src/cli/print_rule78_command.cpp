@@ -10,7 +10,6 @@
 
 #include <ostream>
 #include <variant>
-#include <vector>
 
 namespace ravelle::cli {
 namespace {
@@ -58,20 +57,14 @@ int print(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunPrintRule78Command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionDefinition> definitions(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
-    definitions.insert(definitions.end(), kPrintOptions.begin(), kPrintOptions.end());
-    try {
-        const ParsedOptions options = ParseOptions(args, definitions);
+    return RunTellingUsageErrors("print rule78", err, [&] {
+        const ParsedOptions options = ParseOptions(args, {kRule78CaseOptions, kPrintOptions});
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;
         }
         return print(options, out, err);
-    } catch (const UsageError& error) {
-        err << "ravelle-cli print rule78: " << error.what()
-            << "\n(ravelle-cli print rule78 --help lists the options)\n";
-        return kExitUsage;
-    }
+    });
 }
 
 } // namespace ravelle::cli

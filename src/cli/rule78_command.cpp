@@ -10,7 +10,6 @@
 #include <array>
 #include <ostream>
 #include <variant>
-#include <vector>
 
 namespace ravelle::cli {
 namespace {
@@ -158,10 +157,7 @@ void writeTable(const Rule78Result& result, std::ostream& out) {
 } // namespace
 
 int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionDefinition> definitions(kRule78CaseOptions.begin(), kRule78CaseOptions.end());
-    definitions.push_back({"json", false});
-    definitions.push_back({"help", false});
-    const ParsedOptions options = ParseOptions(args, definitions);
+    const ParsedOptions options = ParseOptions(args, {kRule78CaseOptions, kJsonAndHelpOptions});
     if (options.Has("help")) {
         out << kUsage << kRule78CaseOptionsHelp << kUsageEnd;
         return kExitSuccess;
