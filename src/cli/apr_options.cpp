@@ -10,10 +10,10 @@
 namespace ravelle::cli {
 namespace {
 
+// The --frequency words, in the order of the frequency list (til::kFrequencies).
 constexpr std::array<std::string_view, 5> kFrequencyWords{"monthly", "weekly", "every-two-weeks",
                                                           "every-four-weeks", "actual-days"};
-constexpr std::array<std::string_view, 5> kFrequencyListTexts{
-    "Monthly", "Weekly", "Every two weeks", "Every four weeks", "Actual Days"};
+static_assert(kFrequencyWords.size() == til::kFrequencies.size());
 constexpr std::array<std::string_view, 4> kFactorWords{"normal", "x2", "x4", "x8"};
 constexpr std::array<std::string_view, 4> kPerseveranceLines{"2", "4", "8", "16"};
 constexpr std::array<std::string_view, 4> kSpeedLines{"1", "2", "4", "8"};
@@ -49,7 +49,7 @@ AprRequest ReadAprRequest(const ParsedOptions& options) {
     AprRequest request;
     // Typing 1 payment chooses "Actual Days"; choosing "Actual Days" makes it 1 payment.
     const std::string_view frequency = ChooseWord(options, "frequency", kFrequencyWords, "monthly");
-    request.frequencyListText = kFrequencyListTexts[indexOf(kFrequencyWords, frequency)];
+    request.frequencyListText = til::kFrequencies[indexOf(kFrequencyWords, frequency)].listText;
     const std::optional<std::string> payments = options.Value("payments");
     if (payments && LeadingNumber(*payments) == 1.0 && !options.Has("frequency")) {
         request.frequencyListText = til::kActualDays;
