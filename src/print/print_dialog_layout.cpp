@@ -6,30 +6,15 @@
 namespace ravelle::print {
 namespace {
 
-// A control of `kind` in the frame `in` (empty: the window), at (left, top) with its size; the
-// helpers below add what each kind of row sets besides.
-constexpr DialogControl placed(std::string_view name, shell::ControlKind kind,
-                               std::string_view text, std::string_view in, int left, int top,
-                               int width, int height) {
-    return {.name = name,
-            .kind = kind,
-            .text = text,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .parent = in};
-}
-
 constexpr DialogControl frame(std::string_view name, int left, int top, int width, int height) {
-    return placed(name, shell::ControlKind::Frame, {}, {}, left, top, width, height);
+    return shell::PlacedRow(name, shell::ControlKind::Frame, {}, left, top, width, height);
 }
 
 constexpr DialogControl label(std::string_view name, std::string_view text, std::string_view in,
                               int left, int top, int width, int height,
                               std::optional<std::int32_t> foreColor = {}) {
     DialogControl control =
-        placed(name, shell::ControlKind::Label, text, in, left, top, width, height);
+        shell::PlacedRow(name, shell::ControlKind::Label, text, left, top, width, height, in);
     control.foreColor = foreColor;
     return control;
 }
@@ -38,7 +23,7 @@ constexpr DialogControl button(std::string_view name, std::string_view text, std
                                int left, int top, int width, int height,
                                std::string_view toolTip = {}) {
     DialogControl control =
-        placed(name, shell::ControlKind::Button, text, in, left, top, width, height);
+        shell::PlacedRow(name, shell::ControlKind::Button, text, left, top, width, height, in);
     control.toolTip = toolTip;
     return control;
 }
@@ -48,7 +33,7 @@ constexpr DialogControl button(std::string_view name, std::string_view text, std
 constexpr DialogControl option(std::string_view name, std::string_view text, int top,
                                std::string_view toolTip) {
     DialogControl control =
-        placed(name, shell::ControlKind::Option, text, "Frame2(1)", 240, top, 1395, 255);
+        shell::PlacedRow(name, shell::ControlKind::Option, text, 240, top, 1395, 255, "Frame2(1)");
     control.toolTip = toolTip;
     return control;
 }
@@ -62,17 +47,18 @@ constexpr DialogControl printNowButton() {
 }
 
 constexpr DialogControl copiesBox() {
-    DialogControl control =
-        placed("Text1", shell::ControlKind::TextBox, "1", "Frame2(2)", 1800, 360, 375, 375);
+    DialogControl control = shell::PlacedRow("Text1", shell::ControlKind::TextBox, "1", 1800, 360,
+                                             375, 375, "Frame2(2)");
     control.alignment = shell::Alignment::Center;
     control.maxLength = 1;
     return control;
 }
 
 constexpr DialogControl defaultTrayCheckBox() {
-    DialogControl control = placed("Check1", shell::ControlKind::CheckBox,
-                                   "Make the selected tray the default tray for this program",
-                                   "Frame2(1)", 1680, 480, 1215, 1575);
+    DialogControl control =
+        shell::PlacedRow("Check1", shell::ControlKind::CheckBox,
+                         "Make the selected tray the default tray for this program", 1680, 480,
+                         1215, 1575, "Frame2(1)");
     control.toolTip = " Set this program to use the paper tray selected here, regardless of the "
                       "tray that Windows Printer Setup says to use ";
     return control;
@@ -90,7 +76,8 @@ constexpr DialogControl caseLabel(std::string_view name, std::string_view text, 
 }
 
 constexpr DialogControl caseLine(std::string_view name, int top) {
-    DialogControl control = placed(name, shell::ControlKind::TextBox, {}, {}, 1560, top, 6135, 375);
+    DialogControl control =
+        shell::PlacedRow(name, shell::ControlKind::TextBox, {}, 1560, top, 6135, 375);
     control.backColor = kWhite;
     control.foreColor = kBlack;
     control.maxLength = 75;
@@ -129,7 +116,8 @@ constexpr std::array kPrintDocumentControls{
     label("Label1(2)", "Select printer:", "Frame2(0)", 240, 240, 2415, 255),
     button("Command3", "Printer Setup", "Frame2(0)", 1920, 180, 1215, 360,
            "Displays Windows Print Setup Dialog Box (seldom necessary)."),
-    placed("Combo1", shell::ControlKind::PrinterList, {}, "Frame2(0)", 240, 600, 2895, 1545),
+    shell::PlacedRow("Combo1", shell::ControlKind::PrinterList, {}, 240, 600, 2895, 1545,
+                     "Frame2(0)"),
 
     label("Label1(1)", "Select paper source:", "Frame2(1)", 240, 240, 1815, 255),
     option("Option1(0)", "Default tray", 480,

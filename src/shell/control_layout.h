@@ -53,4 +53,19 @@ struct ControlLayout {
     int maxLength = 0;
 };
 
+// A row of `kind` at (left, top) with its size, in the frame `parent` (empty: the screen or
+// dialog itself); callers set what else their kind of row states.
+constexpr ControlLayout PlacedRow(std::string_view name, ControlKind kind, std::string_view text,
+                                  int left, int top, int width, int height,
+                                  std::string_view parent = {}) {
+    return {.name = name,
+            .kind = kind,
+            .text = text,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .parent = parent};
+}
+
 } // namespace ravelle::shell

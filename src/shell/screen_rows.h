@@ -32,17 +32,12 @@ inline constexpr int kButtonHeight = 375;
 // The label left of an entry box: right-aligned "MS Sans Serif" 9.75 on the screen's colour.
 constexpr ControlLayout EntryLabelRow(std::string_view name, std::string_view text, int left,
                                       int top, int width, int height) {
-    return {.name = name,
-            .kind = ControlKind::Label,
-            .text = text,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .fontName = kSansSerif,
-            .fontSize = 9.75,
-            .bold = false,
-            .alignment = Alignment::Right};
+    ControlLayout row = PlacedRow(name, ControlKind::Label, text, left, top, width, height);
+    row.fontName = kSansSerif;
+    row.fontSize = 9.75;
+    row.bold = false;
+    row.alignment = Alignment::Right;
+    return row;
 }
 
 // An entry box (or the list among them): blue "Courier" 9.75 bold on white, with its key filter
@@ -50,35 +45,25 @@ constexpr ControlLayout EntryLabelRow(std::string_view name, std::string_view te
 constexpr ControlLayout EntryBoxRow(std::string_view name, ControlKind kind, int left, int top,
                                     int width, int height, int actionCode, int maxLength,
                                     std::string_view toolTip = {}) {
-    return {.name = name,
-            .kind = kind,
-            .text = {},
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .toolTip = toolTip,
-            .backColor = kWhite,
-            .foreColor = kBlue,
-            .fontName = kCourier,
-            .fontSize = 9.75,
-            .bold = true,
-            .actionCode = actionCode,
-            .maxLength = maxLength};
+    ControlLayout row = PlacedRow(name, kind, {}, left, top, width, height);
+    row.toolTip = toolTip;
+    row.backColor = kWhite;
+    row.foreColor = kBlue;
+    row.fontName = kCourier;
+    row.fontSize = 9.75;
+    row.bold = true;
+    row.actionCode = actionCode;
+    row.maxLength = maxLength;
+    return row;
 }
 
 constexpr ControlLayout ButtonRow(std::string_view name, std::string_view text, int left, int top,
                                   int width, int height, std::string_view toolTip = {},
                                   std::optional<std::int32_t> backColor = {}) {
-    return {.name = name,
-            .kind = ControlKind::Button,
-            .text = text,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .toolTip = toolTip,
-            .backColor = backColor};
+    ControlLayout row = PlacedRow(name, ControlKind::Button, text, left, top, width, height);
+    row.toolTip = toolTip;
+    row.backColor = backColor;
+    return row;
 }
 
 // The buttons both screens carry.
