@@ -1,13 +1,13 @@
 // Turning texts into numbers.
 #include "common/number_reading.h"
 
+#include "common/checked_arithmetic.h"
 #include "common/failure.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 namespace ravelle {
 namespace {
@@ -144,12 +144,7 @@ double StrictNumber(std::string_view text) {
 }
 
 std::int32_t StrictInt32(std::string_view text) {
-    const double rounded = std::nearbyint(StrictNumber(text)); // halves to even
-    if (rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
-        rounded > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        throw failure::overflow();
-    }
-    return static_cast<std::int32_t>(rounded);
+    return checked::ToInt32(StrictNumber(text));
 }
 
 std::string NumberText(double value) {

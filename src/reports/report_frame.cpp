@@ -1,13 +1,10 @@
 // The report frame: title block, date text, labels, report font, offset and document failures.
 #include "reports/report_frame.h"
 
+#include "common/checked_arithmetic.h"
 #include "common/failure.h"
 #include "common/number_reading.h"
 #include "reports/skip_unsupported_surface.h"
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace ravelle::reports {
 
@@ -53,12 +50,7 @@ namespace {
 
 // A twips position as the 16-bit integer it is held in: rounded, and an overflow beyond.
 int TwipsInteger(double value) {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-          rounded <= std::numeric_limits<std::int16_t>::max())) {
-        throw failure::overflow();
-    }
-    return static_cast<int>(rounded);
+    return checked::ToInt16(value);
 }
 
 const char* TitleOf(ReportKind kind) {

@@ -11,7 +11,7 @@
 // rounded to cents with RoundDec.
 #include "reports/schedule_report.h"
 
-#include "calc/til/checked_arithmetic.h"
+#include "common/checked_arithmetic.h"
 #include "common/display_format.h"
 #include "common/round_dec.h"
 #include "reports/loan_facts.h"
@@ -186,10 +186,9 @@ private:
         const long j = paymentNumber_;
         const double interest =
             j == 1 && loan.FirstPerDays != loan.LengthofPeriod
-                ? til::checked::Finite(balance_ *
-                                       til::checked::Divide(loan.testrate, loan.LengthofPeriod) *
-                                       loan.FirstPerDays)
-                : til::checked::Finite(balance_ * loan.testrate);
+                ? checked::Finite(balance_ * checked::Divide(loan.testrate, loan.LengthofPeriod) *
+                                  loan.FirstPerDays)
+                : checked::Finite(balance_ * loan.testrate);
         if (j >= loan.NumMonths) {
             payment_ = Cents(balance_ + interest);
         }

@@ -1,7 +1,7 @@
 // The present value of a loan's real payment stream (formula in present_value.h).
 #include "calc/til/present_value.h"
 
-#include "calc/til/checked_arithmetic.h"
+#include "common/checked_arithmetic.h"
 
 #include <cmath>
 

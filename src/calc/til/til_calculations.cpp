@@ -1,12 +1,12 @@
 // TilCalculations: the two preparations and the solve loop (see til_calculations.h).
 #include "calc/til/til_calculations.h"
 
-#include "calc/til/checked_arithmetic.h"
 #include "calc/til/frequency_table.h"
 #include "calc/til/result_texts.h"
 #include "calc/til/solve_rate.h"
 #include "calc/til/til_messages.h"
 #include "calc/til/til_refinement.h"
+#include "common/checked_arithmetic.h"
 #include "common/display_format.h"
 #include "common/failure.h"
 #include "common/number_reading.h"

@@ -1,11 +1,11 @@
 // TILFurtherCalculations: the stepping search of the refined rate (see til_refinement.h).
 #include "calc/til/til_refinement.h"
 
-#include "calc/til/checked_arithmetic.h"
 #include "calc/til/frequency_table.h"
 #include "calc/til/present_value.h"
 #include "calc/til/result_texts.h"
 #include "calc/til/til_messages.h"
+#include "common/checked_arithmetic.h"
 #include "common/failure.h"
 #include "common/number_reading.h"
 #include "common/round_dec.h"

@@ -1,12 +1,12 @@
 // Arithmetic that fails the way the program's run-time rules require.
-#include "calc/til/checked_arithmetic.h"
+#include "common/checked_arithmetic.h"
 
 #include "common/failure.h"
 
 #include <cmath>
 #include <limits>
 
-namespace ravelle::til::checked {
+namespace ravelle::checked {
 
 double Finite(double x) {
     if (!std::isfinite(x)) {
@@ -58,4 +58,4 @@ std::int32_t AddInt32(std::int32_t a, std::int32_t b) {
     return sum;
 }
 
-} // namespace ravelle::til::checked
+} // namespace ravelle::checked

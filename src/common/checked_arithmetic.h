@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace ravelle::til::checked {
+namespace ravelle::checked {
 
 // x itself; Failure 6 "Overflow" when x is infinite or NaN.
 double Finite(double x);
@@ -25,4 +25,4 @@ std::int32_t ToInt32(double x);
 // a + b in 32 bits; Failure 6 on overflow.
 std::int32_t AddInt32(std::int32_t a, std::int32_t b);
 
-} // namespace ravelle::til::checked
+} // namespace ravelle::checked
