@@ -11,6 +11,7 @@
 // rounded to cents with RoundDec.
 #include "reports/schedule_report.h"
 
+#include "calc/til/result_texts.h"
 #include "common/checked_arithmetic.h"
 #include "common/display_format.h"
 #include "common/round_dec.h"
@@ -102,7 +103,7 @@ private:
         step();
         // The APR value starts where its three-decimal text would start to end at the value
         // edge, so the four-decimal text reaches one character beyond it.
-        const double apr = loan.testrate * loan.ratedivisor / 100;
+        const double apr = til::AprFraction(loan.testrate, loan.ratedivisor);
         PrintRightAligned(surface_, "Annual Percentage Rate (APR):", kLabelRight);
         surface_.setCurrentX(kValueRight - surface_.textWidth(Format(apr, "###.000%")));
         surface_.print(Format(apr, "###.0000%"));

@@ -2,6 +2,7 @@
 // and two decimals, each line one step of the report font below the last.
 #include "reports/til_report.h"
 
+#include "calc/til/result_texts.h"
 #include "common/display_format.h"
 #include "reports/loan_facts.h"
 
@@ -25,7 +26,7 @@ public:
         step();
         // The three APR values start where the four-decimal text must start to end at the value
         // edge, so that their decimal points stand one above the other.
-        const double apr = loan_.testrate * loan_.ratedivisor / 100;
+        const double apr = til::AprFraction(loan_.testrate, loan_.ratedivisor);
         const std::string fourPlaces = Format(apr, "###.0000%");
         const float aprX = kTilValueRight - surface_.textWidth(fourPlaces);
         aprLine("Annual Percentage Rate (APR):", fourPlaces, aprX);

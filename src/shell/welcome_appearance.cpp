@@ -2,6 +2,7 @@
 // colour dialog.
 #include "shell/welcome_window.h"
 
+#include "common/checked_arithmetic.h"
 #include "common/failure.h"
 #include "common/number_reading.h"
 #include "shell/colour_dialog.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 
-#include <cmath>
 
 namespace ravelle::shell {
 
@@ -95,11 +95,7 @@ void FrmWelcome::MenuFont_Click(int index) {
 void FrmWelcome::CheckFontItem(double value) {
     // An item number is a 16-bit integer: a value rounded outside its range overflows before
     // any item is looked for.
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= -32768 && rounded <= 32767)) {
-        throw failure::overflow();
-    }
-    const int index = static_cast<int>(rounded);
+    const int index = checked::ToInt16(value);
     if (MenuFont_.count(index) == 0) {
         throw Failure(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
     }

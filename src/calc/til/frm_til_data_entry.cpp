@@ -27,10 +27,6 @@ namespace {
 constexpr std::array<const char*, 4> kPerseveranceValues = {"2", "4", "8", "16"};
 constexpr std::array<const char*, 4> kSpeedValues = {"1", "2", "4", "8"};
 
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 FrmTILDataEntryNEW::FrmTILDataEntryNEW(TilScreenContext context, QWidget* parent)
@@ -194,8 +190,8 @@ void FrmTILDataEntryNEW::showEntryTexts() {
     showingTexts_ = true;
     for (const EntryControlFacts& facts : kEntryControls) {
         if (facts.field == EntryControl::Frequency) {
-            const QList<QListWidgetItem*> items =
-                controls_.FrequencyofPay->findItems(qText(texts_.FrequencyofPay), Qt::MatchExactly);
+            const QList<QListWidgetItem*> items = controls_.FrequencyofPay->findItems(
+                shell::QText(texts_.FrequencyofPay), Qt::MatchExactly);
             const int row = items.isEmpty() ? -1 : controls_.FrequencyofPay->row(items.front());
             if (row != controls_.FrequencyofPay->currentRow()) {
                 controls_.FrequencyofPay->setCurrentRow(row);
@@ -203,7 +199,7 @@ void FrmTILDataEntryNEW::showEntryTexts() {
             continue;
         }
         auto* box = static_cast<QLineEdit*>(controlOf(facts.field));
-        const QString text = qText(texts_.textOf(facts.field));
+        const QString text = shell::QText(texts_.textOf(facts.field));
         if (box->text() != text) {
             box->setText(text);
         }

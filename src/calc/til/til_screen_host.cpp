@@ -6,19 +6,13 @@
 #include "shell/message_box.h"
 #include "shell/settings.h"
 #include "shell/toolkit.h"
+#include "shell/widget_properties.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
 
 namespace ravelle::til {
-namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 TilScreenHost::TilScreenHost(QWidget& window, const TilScreenControls& controls,
                              const shell::Settings& settings,
@@ -53,7 +47,7 @@ QLineEdit* TilScreenHost::resultBox(ResultField field) const {
 }
 
 void TilScreenHost::SetResultText(ResultField field, std::string_view text) {
-    resultBox(field)->setText(qText(text));
+    resultBox(field)->setText(shell::QText(text));
 }
 
 std::string TilScreenHost::ResultText(ResultField field) const {
@@ -77,7 +71,7 @@ std::string TilScreenHost::EntryText(EntryField field) const {
 }
 
 void TilScreenHost::SetEntryText(EntryField field, std::string_view text) {
-    static_cast<QLineEdit*>(entryBox(field))->setText(qText(text));
+    static_cast<QLineEdit*>(entryBox(field))->setText(shell::QText(text));
 }
 
 std::string TilScreenHost::FrequencyText() const {
