@@ -1,10 +1,10 @@
 // The desktop program: the real toolkit responders, printers and single-instance check, the
 // calculator screens registered with the main menu, and the main menu's start-up.
-#include "calc/rule78/frm_rule78_data.h"
-#include "calc/til/frm_til_data_entry.h"
+#include "screens/rule78/frm_rule78_data.h"
+#include "screens/til/frm_til_data_entry.h"
 #include "print/print_run.h"
-#include "print/rule78_print_button.h"
-#include "print/til_print_buttons.h"
+#include "screens/rule78/rule78_print_button.h"
+#include "screens/til/til_print_buttons.h"
 #include "reports/print_run_state.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"

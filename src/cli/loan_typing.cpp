@@ -2,7 +2,7 @@
 // types: each value is typed key by key into its field, in tab order, and the field is left.
 #include "cli/apr_options.h"
 
-#include "calc/til/til_entry_rules.h"
+#include "screens/til/til_entry_rules.h"
 #include "shell/message_box.h"
 
 #include <optional>

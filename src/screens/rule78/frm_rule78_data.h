@@ -1,0 +1,110 @@
+// FrmRule78Data: the Rule of 78s screen. It holds the stored amounts, the date boxes' rules and the
+// rounding mode, runs the entry rules in its boxes' focus and key events, runs Calculate on
+// ComputeRule78Refund, and answers its buttons and menu. Its controls come from
+// rule78_screen_widgets.h; the print dialogs and the report are reached through its context.
+#pragma once
+
+#include "screens/rule78/date_boxes.h"
+#include "calc/rule78/rule78_refund.h"
+#include "screens/rule78/rule78_screen_widgets.h"
+#include "common/calendar_date.h"
+#include "shell/screen_window.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace ravelle::shell {
+class Settings;
+}
+
+namespace ravelle::rule78 {
+
+class FrmRule78Data;
+
+// What the screen needs from the program around it.
+struct Rule78ScreenContext {
+    shell::Settings& settings;
+    // The main menu: the screen loads over it, and BackToMenu brings it to the front.
+    QWidget* mainMenu = nullptr;
+    // The print run of btnPrintInformation (the File menu's print item presses the button). It
+    // begins with screen.CalculateForPrinting() and goes on only when that answers true; it then
+    // reads the stored results from `screen`. Empty: the button only calculates.
+    std::function<void(FrmRule78Data& screen)> printCalculations = {};
+    // Today's date, for date entries typed without a year.
+    std::function<CalendarDate()> today = TodayFromClock;
+};
+
+class FrmRule78Data : public shell::ScreenWindow {
+    Q_OBJECT
+public:
+    // Loads the screen: builds its controls, places it over the main menu and runs its load
+    // rules (colours from the settings, "Round up if >= .5"). A failure here shows its message
+    // and notice 19 and ends the program. The screen deletes itself when it is closed.
+    explicit FrmRule78Data(Rule78ScreenContext context, QWidget* parent = nullptr);
+    ~FrmRule78Data() override;
+
+    const Rule78ScreenControls& controls() const { return controls_; }
+    const Rule78ScreenMenus& menus() const { return menus_; }
+
+    // Calculate, as a click on btnCalculate runs it: the entry being typed is committed as
+    // leaving its box would, then ComputeRule78Refund runs on the stored amounts and dates. A
+    // refusal shows its message, moves the focus to the date box it names and sets
+    // CalculationRejected; an accepted calculation fills the result grid and its captions.
+    void PressCalculate();
+    bool CalculationRejected() const { return calculationRejected_; }
+    void clearCalculationRejected() { calculationRejected_ = false; }
+
+    // The print button: the context's print run.
+    void btnPrintInformation_Click();
+    // The print run's first steps: Calculate; when it was refused, CalculationRejected is
+    // cleared, the screen gets the I-beam pointer and the answer is false (nothing to print).
+    bool CalculateForPrinting();
+
+    // Shows help topic HelpNum (1 to 6) in HelpBox; any other number leaves it empty.
+    void HelpNote(int HelpNum);
+
+    // The stored amounts, the stored dates and the rounding mode, as Calculate reads them.
+    Rule78Input storedInput() const;
+    // The results of the last accepted calculation; none before the first.
+    const std::optional<Rule78Result>& storedResult() const { return result_; }
+
+protected:
+    void Form_Activate() override;
+    bool Form_KeyDown(QWidget* control, QKeyEvent* event) override;
+    void controlEntered(QWidget* control) override;
+    void controlLeft(QWidget* control) override;
+
+private:
+    // The entry boxes: 0 to 2 the amount boxes, 3 to 5 the date boxes MyDateBox1(0) to (2).
+    static constexpr int kEntryCount = 6;
+    static constexpr int kFirstDateEntry = 3;
+
+    void Form_Load();
+    void connectControls();
+    void btnNewCalculation_Click();
+    void BackToMenu_Click();
+    void Command1_Click(int index);
+    void Command2_Click();
+
+    shell::EntryBox* entryBox(int entry) const;
+    int entryOf(const QObject* object) const; // -1 when not an entry box
+    void gotFocus(int entry);
+    // The leaving rules of an entry box; false when an amount box refused its text.
+    bool lostFocus(int entry);
+    bool ValidateAmountEntry(int amount);
+    void showResults(const Rule78Result& result);
+
+    Rule78ScreenContext context_;
+    Rule78ScreenControls controls_;
+    Rule78ScreenMenus menus_;
+
+    std::array<double, 3> amounts_{}; // FinanceChargeAmount, OtherCharge1Amount, ...
+    DateBoxes dates_;
+    Rule78Rounding RoundingMode_ = Rule78Rounding::RoundUpIfHalf;
+    bool calculationRejected_ = false;
+    std::optional<Rule78Result> result_;
+    bool amountRefused_ = false;
+};
+
+} // namespace ravelle::rule78

@@ -1,0 +1,344 @@
+// The Truth-in-Lending screen's behaviour.
+#include "screens/til/frm_til_data_entry.h"
+
+#include "calc/til/result_texts.h"
+#include "calc/til/til_calculate.h"
+#include "calc/til/til_refinement.h"
+#include "screens/til/til_screen_layout.h"
+#include "screens/til/til_screen_texts.h"
+#include "common/number_reading.h"
+#include "reports/print_run_state.h"
+#include "shell/message_box.h"
+#include "shell/message_window.h"
+#include "shell/settings.h"
+#include "shell/toolkit.h"
+#include "shell/widget_properties.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include <array>
+
+namespace ravelle::til {
+namespace {
+
+// The values the Options items write, by item 1 to 4.
+constexpr std::array<const char*, 4> kPerseveranceValues = {"2", "4", "8", "16"};
+constexpr std::array<const char*, 4> kSpeedValues = {"1", "2", "4", "8"};
+
+} // namespace
+
+FrmTILDataEntryNEW::FrmTILDataEntryNEW(TilScreenContext context, QWidget* parent)
+    : shell::ScreenWindow(QStringLiteral("FrmTILDataEntryNEW"), kTilScreenCaption, parent),
+      context_(context),
+      host_(*this, controls_, context.settings, [this](FocusTarget target) { moveFocus(target); }) {
+    setWindowIcon(TilScreenIcon());
+    shell::SetBackColor(surface(), kTilScreenDesignBackColor);
+    controls_ = BuildTilScreenControls(surface());
+    menus_ = BuildTilScreenMenus(this);
+    shell::SetTag(controls_.TextAmountFinanced, QStringLiteral("1"));
+    connectControls();
+    Form_Load();
+}
+
+FrmTILDataEntryNEW::~FrmTILDataEntryNEW() = default;
+
+void FrmTILDataEntryNEW::connectControls() {
+    watchControls();
+    connect(controls_.btnCalculate, &QPushButton::clicked, this, [this] { PressCalculate(); });
+    connect(controls_.btnNewCalculation, &QPushButton::clicked, this,
+            [this] { btnNewCalculation_Click(); });
+    connect(controls_.btnPrintInformation, &QPushButton::clicked, this,
+            &FrmTILDataEntryNEW::printCalculationsRequested);
+    connect(controls_.btnPrintSchedule, &QPushButton::clicked, this,
+            &FrmTILDataEntryNEW::printScheduleRequested);
+    connect(controls_.BackToMenu, &QPushButton::clicked, this, [this] { BackToMenu_Click(); });
+    connect(controls_.Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(controls_.btnWarnings, &QPushButton::clicked, this, [this] { btnWarnings_Click(); });
+    connect(controls_.StopButton, &QPushButton::clicked, this, [this] { StopButton_Click(); });
+
+    connect(controls_.TextNumPayments, &QLineEdit::textEdited, this, [this] {
+        readEntryTexts();
+        rules_.NumPaymentsChanged();
+        showEntryTexts();
+    });
+    connect(controls_.FrequencyofPay, &QListWidget::currentRowChanged, this, [this] {
+        if (showingTexts_) {
+            return;
+        }
+        readEntryTexts();
+        rules_.FrequencyClick();
+        showEntryTexts();
+    });
+
+    connect(menus_.newCase, &QAction::triggered, controls_.btnNewCalculation, &QPushButton::click);
+    connect(menus_.printFacts, &QAction::triggered, controls_.btnPrintInformation,
+            &QPushButton::click);
+    connect(menus_.printSchedule, &QAction::triggered, controls_.btnPrintSchedule,
+            &QPushButton::click);
+    connect(menus_.exit, &QAction::triggered, this, [this] { Unload(); });
+    connect(menus_.aprVariations, &QAction::triggered, this, [this] { Command3_Click(); });
+    for (int k = 1; k <= 5; ++k) {
+        connect(menus_.perseverance[k], &QAction::triggered, this,
+                [this, k] { factorItemClicked(10, k); });
+        connect(menus_.speed[k], &QAction::triggered, this,
+                [this, k] { factorItemClicked(11, k); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void FrmTILDataEntryNEW::Form_Load() {
+    runLoad(kLoadFailureText, [this] {
+        placeAndColour(context_.mainMenu, kTilScreenWidth, kTilScreenHeight, context_.settings,
+                       controls_.Label1);
+        readEntryTexts();
+        rules_.Load();
+        showEntryTexts();
+        checkFactorItems(10);
+        checkFactorItems(11);
+    });
+}
+
+void FrmTILDataEntryNEW::Form_Activate() {
+    activateWindowBasics();
+    loan_.StopCalc1 = kFalse;
+    controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTILDataEntryNEW::Unload() {
+    close();
+}
+
+void FrmTILDataEntryNEW::closeEvent(QCloseEvent* event) {
+    if (calculating_) {
+        // The engine works on this screen's record: stop it and go when it has returned.
+        StopButton_Click();
+        unloadAfterCalculation_ = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys and focus
+
+// The screen sees keys before its controls. Returns true when the key is swallowed.
+bool FrmTILDataEntryNEW::Form_KeyDown(QWidget* control, QKeyEvent* event) {
+    if (screenKeys(control, event)) {
+        return true;
+    }
+    // The controls' own key-down rules.
+    const int key = event->key();
+    if (control == controls_.TextAmountFinanced && key == Qt::Key_Up) {
+        controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (control == controls_.FrequencyofPay && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        controls_.TextNumDaysInFirstPeriod->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void FrmTILDataEntryNEW::controlEntered(QWidget* control) {
+    EntryControl field{};
+    if (isEntryControl(control, field)) {
+        queueFocusHandler([this, field] { gotFocus(field); });
+    }
+}
+
+void FrmTILDataEntryNEW::controlLeft(QWidget* control) {
+    EntryControl field{};
+    if (isEntryControl(control, field)) {
+        queueFocusHandler([this, field] { lostFocus(field); });
+    }
+}
+
+QWidget* FrmTILDataEntryNEW::controlOf(EntryControl control) const {
+    return controls_.entryControls[static_cast<std::size_t>(control)];
+}
+
+bool FrmTILDataEntryNEW::isEntryControl(QObject* object, EntryControl& control) const {
+    for (const EntryControlFacts& facts : kEntryControls) {
+        if (controlOf(facts.field) == object) {
+            control = facts.field;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FrmTILDataEntryNEW::readEntryTexts() {
+    for (const EntryControlFacts& facts : kEntryControls) {
+        if (facts.field == EntryControl::Frequency) {
+            texts_.FrequencyofPay = host_.FrequencyText();
+        } else {
+            texts_.textOf(facts.field) =
+                static_cast<QLineEdit*>(controlOf(facts.field))->text().toStdString();
+        }
+    }
+    texts_.irregularEnabled = controls_.TextIrregFirstPayment->isEnabled();
+}
+
+// Puts the rules' texts on the screen. Only texts that changed are set, so that the caret and
+// selection of an unchanged field stay; the programs's own changes run no rules again.
+void FrmTILDataEntryNEW::showEntryTexts() {
+    showingTexts_ = true;
+    for (const EntryControlFacts& facts : kEntryControls) {
+        if (facts.field == EntryControl::Frequency) {
+            const QList<QListWidgetItem*> items = controls_.FrequencyofPay->findItems(
+                shell::QText(texts_.FrequencyofPay), Qt::MatchExactly);
+            const int row = items.isEmpty() ? -1 : controls_.FrequencyofPay->row(items.front());
+            if (row != controls_.FrequencyofPay->currentRow()) {
+                controls_.FrequencyofPay->setCurrentRow(row);
+            }
+            continue;
+        }
+        auto* box = static_cast<QLineEdit*>(controlOf(facts.field));
+        const QString text = shell::QText(texts_.textOf(facts.field));
+        if (box->text() != text) {
+            box->setText(text);
+        }
+    }
+    controls_.TextIrregFirstPayment->setEnabled(texts_.irregularEnabled);
+    controls_.TextIrregFinalPayment->setEnabled(texts_.irregularEnabled);
+    showingTexts_ = false;
+}
+
+void FrmTILDataEntryNEW::gotFocus(EntryControl control) {
+    readEntryTexts();
+    const EntryFocus focus = rules_.GotFocus(control);
+    showEntryTexts();
+    if (auto* box = qobject_cast<QLineEdit*>(controlOf(control))) {
+        box->setSelection(0, focus.selectionLength);
+    }
+    HelpNote(focus.helpTopic);
+}
+
+void FrmTILDataEntryNEW::lostFocus(EntryControl control) {
+    readEntryTexts();
+    const LeaveOutcome outcome = rules_.LostFocus(control);
+    showEntryTexts();
+    if (outcome.focusBack) {
+        controlOf(control)->setFocus(Qt::OtherFocusReason);
+    }
+    if (outcome.pressCalculate) {
+        PressCalculate();
+    }
+}
+
+// The engine's focus moves. Giving the focus to the window takes it from the field that has it,
+// and that field's leaving rules run before the calculation goes on.
+void FrmTILDataEntryNEW::moveFocus(FocusTarget target) {
+    switch (target) {
+    case FocusTarget::Window:
+        surface()->setFocus(Qt::OtherFocusReason);
+        runPendingFocusHandlers();
+        return;
+    case FocusTarget::TextAmountFinanced:
+        controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+        return;
+    case FocusTarget::TextNumPayments:
+        controls_.TextNumPayments->setFocus(Qt::OtherFocusReason);
+        return;
+    case FocusTarget::TextMostCommonPayment:
+        controls_.TextMostCommonPayment->setFocus(Qt::OtherFocusReason);
+        return;
+    case FocusTarget::TextNumDaysInFirstPeriod:
+        controls_.TextNumDaysInFirstPeriod->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculate and the stop sign
+
+void FrmTILDataEntryNEW::PressCalculate() {
+    if (calculating_) {
+        return;
+    }
+    {
+        calculating_ = true;
+        struct Running {
+            bool& flag;
+            ~Running() { flag = false; }
+        } running{calculating_};
+        Calculate(loan_, host_);
+    }
+    // What was asked for while the engine worked on the record.
+    if (newCaseAfterCalculation_) {
+        newCaseAfterCalculation_ = false;
+        btnNewCalculation_Click();
+    }
+    if (unloadAfterCalculation_) {
+        unloadAfterCalculation_ = false;
+        close();
+    }
+}
+
+void FrmTILDataEntryNEW::StopButton_Click() {
+    StopButtonClick(loan_, host_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and menus
+
+void FrmTILDataEntryNEW::btnNewCalculation_Click() {
+    if (calculating_) {
+        // The engine works on the record: stop the search and start the new case after it.
+        StopButton_Click();
+        newCaseAfterCalculation_ = true;
+        return;
+    }
+    readEntryTexts();
+    rules_.NewCase();
+    showEntryTexts();
+    if (context_.printRun != nullptr) {
+        context_.printRun->CaseLine1.clear();
+        context_.printRun->CaseLine2.clear();
+    }
+    controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
+    ClearResults(host_);
+}
+
+void FrmTILDataEntryNEW::BackToMenu_Click() {
+    bringMainMenuToFront(context_.mainMenu);
+}
+
+void FrmTILDataEntryNEW::Command3_Click() {
+    shell::ShowMessage(101, shell::MessageShow::Modeless, this);
+}
+
+void FrmTILDataEntryNEW::btnWarnings_Click() {
+    shell::ShowMessageBox(kWarningsText);
+}
+
+void FrmTILDataEntryNEW::factorItemClicked(int settingsLine, int index) {
+    if (index == 5) {
+        shell::ShowMessageBox(settingsLine == 10 ? kPerseveranceExplanation : kSpeedExplanation);
+        return;
+    }
+    const auto& values = settingsLine == 10 ? kPerseveranceValues : kSpeedValues;
+    context_.settings.change(settingsLine, values[index - 1]);
+    checkFactorItems(settingsLine);
+}
+
+// Checks the item whose value the settings line holds; any other value checks nothing.
+void FrmTILDataEntryNEW::checkFactorItems(int settingsLine) {
+    const auto& values = settingsLine == 10 ? kPerseveranceValues : kSpeedValues;
+    const auto& items = settingsLine == 10 ? menus_.perseverance : menus_.speed;
+    const double stored = context_.settings.number(settingsLine);
+    for (int k = 1; k <= 4; ++k) {
+        items[k]->setChecked(stored == LeadingNumber(values[k - 1]));
+    }
+}
+
+void FrmTILDataEntryNEW::HelpNote(int HelpNum) {
+    showHelpText(controls_.HelpBox, HelpTopicText(HelpNum));
+}
+
+} // namespace ravelle::til

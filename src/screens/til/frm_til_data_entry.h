@@ -1,0 +1,105 @@
+// FrmTILDataEntryNEW: the Truth-in-Lending screen. It holds the loan record, runs the entry rules
+// in its fields' focus and key events, runs Calculate through its engine host, and answers its
+// buttons and menus. Its controls come from til_screen_widgets.h; printing is answered outside
+// through the two print signals.
+#pragma once
+
+#include "screens/til/til_entry_rules.h"
+#include "calc/til/til_loan.h"
+#include "screens/til/til_screen_host.h"
+#include "screens/til/til_screen_widgets.h"
+#include "shell/screen_window.h"
+
+namespace ravelle::reports {
+struct PrintRunState;
+}
+namespace ravelle::shell {
+class Settings;
+}
+
+namespace ravelle::til {
+
+// What the screen needs from the program around it.
+struct TilScreenContext {
+    shell::Settings& settings;
+    // The main menu: the screen loads over it, and BackToMenu brings it to the front.
+    QWidget* mainMenu = nullptr;
+    // The print runs' shared state, whose case description lines a new case empties.
+    reports::PrintRunState* printRun = nullptr;
+};
+
+class FrmTILDataEntryNEW : public shell::ScreenWindow {
+    Q_OBJECT
+public:
+    // Loads the screen: builds its controls, places it over the main menu and runs its load
+    // rules (colours from the settings, "Monthly", the Options check marks). The screen deletes
+    // itself when it is unloaded (File, Exit or its close box).
+    explicit FrmTILDataEntryNEW(TilScreenContext context, QWidget* parent = nullptr);
+    ~FrmTILDataEntryNEW() override;
+
+    TilLoan& loan() { return loan_; }
+    const TilLoan& loan() const { return loan_; }
+    const TilScreenControls& controls() const { return controls_; }
+    const TilScreenMenus& menus() const { return menus_; }
+    const TilScreenHost& host() const { return host_; }
+
+    // Calculate, as a click on btnCalculate (or setting its value to true) runs it. Pressed
+    // while a calculation runs, it is ignored and the running one goes on.
+    void PressCalculate();
+    bool calculationRunning() const { return calculating_; }
+
+    // Shows help topic HelpNum (1 to 7) in HelpBox; any other number leaves it empty.
+    void HelpNote(int HelpNum);
+
+    // File, Exit: unloads the screen. During a calculation the search is stopped first and the
+    // screen goes when the calculation has returned.
+    void Unload();
+
+signals:
+    // btnPrintInformation and File, Print, "Print - facts on this screen".
+    void printCalculationsRequested();
+    // btnPrintSchedule and File, Print, "Print - schedule of payments".
+    void printScheduleRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void Form_Activate() override;
+    bool Form_KeyDown(QWidget* control, QKeyEvent* event) override;
+    void controlEntered(QWidget* control) override;
+    void controlLeft(QWidget* control) override;
+
+private:
+    void Form_Load();
+    void connectControls();
+    void btnNewCalculation_Click();
+    void BackToMenu_Click();
+    void Command3_Click();
+    void btnWarnings_Click();
+    void StopButton_Click();
+    void factorItemClicked(int settingsLine, int index);
+    void checkFactorItems(int settingsLine);
+
+    // The entry controls and the rules.
+    QWidget* controlOf(EntryControl control) const;
+    bool isEntryControl(QObject* object, EntryControl& control) const;
+    void readEntryTexts();
+    void showEntryTexts();
+    void gotFocus(EntryControl control);
+    void lostFocus(EntryControl control);
+    void moveFocus(FocusTarget target);
+
+    TilScreenContext context_;
+    TilLoan loan_;
+    TilEntryTexts texts_;
+    TilEntryRules rules_{loan_, texts_};
+    TilScreenControls controls_;
+    TilScreenMenus menus_;
+    TilScreenHost host_;
+
+    bool showingTexts_ = false;
+    bool calculating_ = false;
+    bool newCaseAfterCalculation_ = false;
+    bool unloadAfterCalculation_ = false;
+};
+
+} // namespace ravelle::til

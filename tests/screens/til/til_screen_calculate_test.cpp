@@ -1,0 +1,535 @@
+// The TIL screen's entry fields and Calculate as a user meets them: typing, leaving, the
+// re-formatting and refusals, a whole calculation typed through the fields (the same texts as the
+// engine gives), the stop sign, a second Calculate during a search, a new case, leaving with
+// File, Exit.
+#include "calc/til/frequency_table.h"
+#include "screens/til/frm_til_data_entry.h"
+#include "calc/til/memory_til_host.h"
+#include "calc/til/result_texts.h"
+#include "calc/til/til_calculate.h"
+#include "common/display_format.h"
+#include "shell/toolkit.h"
+#include "til_screen_fixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using ravelle::til::FrmTILDataEntryNEW;
+using ravelle::til::testing::TilScreenFixture;
+using ravelle::til::testing::WhenSearching;
+namespace til = ravelle::til;
+namespace shell = ravelle::shell;
+
+namespace {
+
+const char* const kResultNames[] = {"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)",     "Text2(4)",
+                                    "APR(0)",   "APR(1)",   "APR(2)",   "TestNumber(3)"};
+
+// The engine's own texts for a loan entered as the screen commits it.
+// `stored` is the regular frequency whose constants the record holds under "Actual Days".
+QStringList engineTexts(const QString& amount, const QString& payments, const QString& payment,
+                        const QString& frequency, const QString& days, const QString& first,
+                        const QString& final, const QString& stored = QStringLiteral("Monthly")) {
+    til::TilLoan loan;
+    const QString constants = frequency == QLatin1String("Actual Days") ? stored : frequency;
+    til::ApplyFrequency(loan, *til::FindFrequency(constants.toStdString()));
+    loan.PV6Loan = amount.toDouble();
+    loan.NumMonths = payments.toDouble();
+    loan.PV6PerPmt = payment.toDouble();
+    loan.IrregPmt = first.isEmpty() ? loan.PV6PerPmt : first.toDouble();
+    loan.IrregFinalPayment = final.isEmpty() ? loan.PV6PerPmt : final.toDouble();
+    loan.FirstPerDays = static_cast<std::int16_t>(days.toInt());
+    til::MemoryTilHost host;
+    host.frequencyText = frequency.toStdString();
+    host.SetEntryText(til::EntryField::TextAmountFinanced, amount.toStdString());
+    host.SetEntryText(til::EntryField::TextNumPayments, payments.toStdString());
+    host.SetEntryText(til::EntryField::TextMostCommonPayment, payment.toStdString());
+    host.SetEntryText(til::EntryField::TextNumDaysInFirstPeriod, days.toStdString());
+    til::Calculate(loan, host);
+    QStringList texts;
+    for (int field = 0; field < til::kResultFieldCount; ++field) {
+        texts << QString::fromStdString(host.ResultText(static_cast<til::ResultField>(field)));
+    }
+    return texts;
+}
+
+} // namespace
+
+class TilScreenCalculateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture = std::make_unique<TilScreenFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void typedCalculationGivesTheEnginesTexts_data();
+    void typedCalculationGivesTheEnginesTexts();
+    void enterOnTheFocusedCalculateButtonCalculates();
+    void dollarAmountIsRoundedAndRightAligned();
+    void refusedAmountTakesTheFocusBack();
+    void thousandPaymentsAreRefused();
+    void onePaymentDisablesTheIrregularFields();
+    void irregularFieldsFollowTheMostCommonPayment();
+    void singlePaymentQuestionYesCalculatesActualDays();
+    void missingEntryTakesTheFocus();
+    void searchShowsItsProgressAndCanBeStopped();
+    void secondCalculateDuringASearchIsIgnored();
+    void newCaseAfterAnotherFrequencyPutsThirtyDaysBack();
+    void newCaseAfterMonthlyLeavesTheDaysEmpty();
+    void newCaseDuringASearchWaitsForIt();
+    void fileExitClearsTheScreen();
+    void fileExitDuringASearchWaitsForIt();
+    void printButtonsAskThePrintRun();
+
+private:
+    FrmTILDataEntryNEW& openAndTypeSampleLoan();
+
+    std::unique_ptr<TilScreenFixture> fixture;
+};
+
+FrmTILDataEntryNEW& TilScreenCalculateTest::openAndTypeSampleLoan() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    fixture->typeLoan(QStringLiteral("10000"), QStringLiteral("12"), QStringLiteral("888.49"),
+                      QStringLiteral("45"));
+    return screen;
+}
+
+void TilScreenCalculateTest::typedCalculationGivesTheEnginesTexts_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("payments");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QStringList>("golden"); // APR(0), APR(1), APR(2), TestNumber(3)
+
+    QTest::newRow("monthly, 45 days")
+        << "10000"
+        << "12"
+        << "888.49"
+        << "Monthly"
+        << "45"
+        << ""
+        << "" << QStringList{"11.12%", "11.123%", "11.1231%", "10,000.001"};
+    QTest::newRow("monthly, 30 days")
+        << "10000"
+        << "12"
+        << "888.49"
+        << "Monthly"
+        << "30"
+        << ""
+        << "" << QStringList{"12.00%", "12.000%", "12.0005%", "9,999.999"};
+    QTest::newRow("monthly, 15 days") << "10000"
+                                      << "12"
+                                      << "888.49"
+                                      << "Monthly"
+                                      << "15"
+                                      << ""
+                                      << "" << QStringList{"13.02%", "13.024%", "13.0240%"};
+    QTest::newRow("irregular first and final")
+        << "2000"
+        << "24"
+        << "100"
+        << "Monthly"
+        << "40"
+        << "50"
+        << "200" << QStringList{"18.65%", "18.648%", "18.6479%"};
+    QTest::newRow("irregular final, small loan")
+        << "500"
+        << "6"
+        << "90"
+        << "Monthly"
+        << "30"
+        << ""
+        << "70" << QStringList{"13.97%", "13.973%", "13.9733%"};
+    QTest::newRow("actual days") << "1000"
+                                 << "1"
+                                 << "1100"
+                                 << "Actual Days"
+                                 << "45"
+                                 << ""
+                                 << "" << QStringList{"81.11%", "81.111%", "81.1112%"};
+    QTest::newRow("every two weeks") << "3000"
+                                     << "26"
+                                     << "125"
+                                     << "Every two weeks"
+                                     << "14"
+                                     << ""
+                                     << "" << QStringList{};
+    QTest::newRow("weekly, irregular first") << "1500"
+                                             << "52"
+                                             << "32"
+                                             << "Weekly"
+                                             << "10"
+                                             << "40"
+                                             << "" << QStringList{};
+}
+
+void TilScreenCalculateTest::typedCalculationGivesTheEnginesTexts() {
+    QFETCH(QString, amount);
+    QFETCH(QString, payments);
+    QFETCH(QString, payment);
+    QFETCH(QString, frequency);
+    QFETCH(QString, days);
+    QFETCH(QString, first);
+    QFETCH(QString, final);
+    QFETCH(QStringList, golden);
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextAmountFinanced, amount);
+    fixture->type(c.TextNumPayments, payments);
+    fixture->type(c.TextMostCommonPayment, payment);
+    if (frequency != QLatin1String("Actual Days")) {
+        fixture->chooseFrequency(frequency);
+    }
+    fixture->type(c.TextNumDaysInFirstPeriod, days);
+    if (!first.isEmpty()) {
+        fixture->type(c.TextIrregFirstPayment, first);
+    }
+    if (!final.isEmpty()) {
+        fixture->type(c.TextIrregFinalPayment, final);
+    }
+    QCOMPARE(c.FrequencyofPay->currentItem()->text(), frequency);
+    QTest::mouseClick(c.btnCalculate, Qt::LeftButton);
+    TilScreenFixture::pump();
+
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(0));
+    const QStringList expected =
+        engineTexts(amount, payments, payment, frequency, days, first, final);
+    for (int field = 0; field < til::kResultFieldCount; ++field) {
+        QCOMPARE(fixture->text(kResultNames[field]), expected[field]);
+    }
+    for (int index = 0; index < golden.size(); ++index) {
+        QCOMPARE(fixture->text(kResultNames[5 + index]), golden[index]);
+    }
+    QCOMPARE(screen.loan().ReturnCode, std::uint8_t(0));
+    QCOMPARE(TilScreenFixture::focused(), c.TextAmountFinanced);
+    QVERIFY(!c.StopButton->isVisible());
+    QVERIFY(!c.StandByMessage->isVisible());
+    QCOMPARE(shell::MousePointer(&screen), shell::pointer::kIBeam);
+}
+
+void TilScreenCalculateTest::enterOnTheFocusedCalculateButtonCalculates() {
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    // From the days field, Tab passes the irregular payments and reaches Calculate.
+    fixture->focus(screen.controls().TextIrregFinalPayment);
+    fixture->press(Qt::Key_Tab);
+    QCOMPARE(TilScreenFixture::focused(), screen.controls().btnCalculate);
+    fixture->press(Qt::Key_Return);
+    QCOMPARE(fixture->text("APR(0)"), QStringLiteral("11.12%"));
+    QCOMPARE(fixture->text("TestNumber(3)"), QStringLiteral("10,000.001"));
+}
+
+void TilScreenCalculateTest::dollarAmountIsRoundedAndRightAligned() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextAmountFinanced, QStringLiteral("$1,234.567"));
+    QCOMPARE(c.TextAmountFinanced->text(), QStringLiteral("     1,234.57"));
+    QCOMPARE(screen.loan().PV6Loan, 1234.57);
+    QCOMPARE(TilScreenFixture::focused(), c.TextNumPayments);
+    // Entering the field again drops the blanks and selects the amount.
+    fixture->focus(c.TextAmountFinanced);
+    QCOMPARE(c.TextAmountFinanced->text(), QStringLiteral("1,234.57"));
+    QCOMPARE(c.TextAmountFinanced->selectedText(), QStringLiteral("1,234.57"));
+}
+
+void TilScreenCalculateTest::refusedAmountTakesTheFocusBack() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextAmountFinanced, QStringLiteral("700"));
+    fixture->type(c.TextAmountFinanced, QStringLiteral("1.2.3"));
+    QCOMPARE(TilScreenFixture::focused(), c.TextAmountFinanced);
+    QCOMPARE(c.TextAmountFinanced->text(), QStringLiteral("1.2.3"));
+    QCOMPARE(screen.loan().PV6Loan, 700.0);
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(fixture->boxes.shown()[0].text),
+             QStringLiteral("The text you have entered in this cell does not seem to be a valid "
+                            "dollar amount.\rYou may not proceed without fixing it."));
+    QCOMPARE(QString::fromStdString(fixture->boxes.shown()[0].title),
+             QStringLiteral("Sorry but . . ."));
+}
+
+void TilScreenCalculateTest::thousandPaymentsAreRefused() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextNumPayments, QStringLiteral("1000"));
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(fixture->boxes.shown()[0].text),
+             QStringLiteral("Maximum value for this entry: 999"));
+    QCOMPARE(QString::fromStdString(fixture->boxes.shown()[0].title),
+             QStringLiteral("Data Entry Error Message"));
+    QCOMPARE(TilScreenFixture::focused(), c.TextNumPayments);
+    // Entering the field again took the blanks away from the "12" put in its place.
+    QCOMPARE(c.TextNumPayments->text(), QStringLiteral("12"));
+    QCOMPARE(screen.loan().NumMonths, 0.0);
+}
+
+void TilScreenCalculateTest::onePaymentDisablesTheIrregularFields() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextNumPayments, QStringLiteral("12"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("100"));
+    QVERIFY(c.TextIrregFirstPayment->isEnabled());
+    fixture->focus(c.TextNumPayments);
+    QTest::keyClicks(c.TextNumPayments, QStringLiteral("1"));
+    // Typing 1 chooses "Actual Days" at once.
+    QCOMPARE(c.FrequencyofPay->currentItem()->text(), QStringLiteral("Actual Days"));
+    QVERIFY(!c.TextIrregFirstPayment->isEnabled());
+    QVERIFY(!c.TextIrregFinalPayment->isEnabled());
+    QCOMPARE(c.TextIrregFirstPayment->text(), QString());
+    fixture->press(Qt::Key_Tab);
+    QCOMPARE(c.TextNumPayments->text(), QStringLiteral("   1"));
+    QCOMPARE(TilScreenFixture::focused(), c.TextMostCommonPayment);
+    // More than one payment returns to "Monthly".
+    fixture->type(c.TextNumPayments, QStringLiteral("6"));
+    QCOMPARE(c.FrequencyofPay->currentItem()->text(), QStringLiteral("Monthly"));
+    QVERIFY(c.TextIrregFinalPayment->isEnabled());
+}
+
+void TilScreenCalculateTest::irregularFieldsFollowTheMostCommonPayment() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextNumPayments, QStringLiteral("12"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("1234.5"));
+    QCOMPARE(c.TextIrregFirstPayment->text(), QStringLiteral("     1,234.50"));
+    QCOMPARE(c.TextIrregFinalPayment->text(), QStringLiteral("     1,234.50"));
+    fixture->type(c.TextIrregFinalPayment, QStringLiteral("2000"));
+    QCOMPARE(screen.loan().IrregFinalPayment, 2000.0);
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("1300"));
+    QCOMPARE(c.TextIrregFirstPayment->text(), QStringLiteral("     1,300.00"));
+    QCOMPARE(c.TextIrregFinalPayment->text(), QStringLiteral("     2,000.00"));
+    // Deleting the final payment shows the most common one again, without separators.
+    fixture->type(c.TextIrregFinalPayment, QString());
+    QCOMPARE(c.TextIrregFinalPayment->text(), QStringLiteral("      1300.00"));
+    QCOMPARE(screen.loan().IrregFinalPayment, 1300.0);
+}
+
+void TilScreenCalculateTest::singlePaymentQuestionYesCalculatesActualDays() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextAmountFinanced, QStringLiteral("1000"));
+    fixture->type(c.TextNumPayments, QStringLiteral("1"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("1010"));
+    fixture->chooseFrequency(QStringLiteral("Weekly"));
+    fixture->boxes.answerNext(shell::result::kYes);
+    fixture->type(c.TextNumDaysInFirstPeriod, QStringLiteral("20"));
+
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    const QString question = QString::fromStdString(fixture->boxes.shown()[0].text);
+    QVERIFY2(question.contains(QStringLiteral("(20 days) rather than being equal to "
+                                              "\"weekly\"\r\n\r\nClick YES")),
+             qPrintable(question));
+    QCOMPARE(fixture->boxes.shown()[0].style, 3);
+    QCOMPARE(c.FrequencyofPay->currentItem()->text(), QStringLiteral("Actual Days"));
+    QCOMPARE(fixture->text("Text2(4)"), QStringLiteral("1"));
+    QCOMPARE(fixture->text("APR(2)"),
+             engineTexts("1000", "1", "1010", "Actual Days", "20", "", "", "Weekly")[7]);
+    QVERIFY(!fixture->text("APR(0)").isEmpty());
+}
+
+void TilScreenCalculateTest::missingEntryTakesTheFocus() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextNumPayments, QStringLiteral("12"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("100"));
+    // No amount financed: the payments are more than ten times it, and the user goes on.
+    fixture->boxes.answerNext(shell::result::kYes);
+    QTest::mouseClick(c.btnCalculate, Qt::LeftButton);
+    TilScreenFixture::pump();
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(2));
+    QVERIFY(QString::fromStdString(fixture->boxes.shown()[0].text)
+                .contains(QStringLiteral("more than 5 times")));
+    QCOMPARE(QString::fromStdString(fixture->boxes.shown()[1].text),
+             QStringLiteral("You must specify the Amount Financed."));
+    QCOMPARE(TilScreenFixture::focused(), c.TextAmountFinanced);
+    QCOMPARE(screen.loan().LessThanZeroProblem, til::kTrue);
+    QVERIFY(!c.StandByMessage->isVisible());
+    QCOMPARE(fixture->text("APR(0)"), QString());
+}
+
+void TilScreenCalculateTest::searchShowsItsProgressAndCanBeStopped() {
+    // 100.00 financed, two payments of 51.00 and a first period of one day: with the Times 8
+    // perseverance the search would run 160,000 passes before giving up.
+    fixture->setSetting(10, "16");
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->typeLoan(QStringLiteral("100"), QStringLiteral("2"), QStringLiteral("51"),
+                      QStringLiteral("1"));
+    bool stopVisible = false;
+    bool standByVisible = false;
+    int pointer = 0;
+    QString progressApr;
+    QString progressTestNumber;
+    WhenSearching(screen, [&] {
+        stopVisible = c.StopButton->isVisible();
+        standByVisible = c.StandByMessage->isVisible();
+        pointer = shell::MousePointer(&screen);
+        progressApr = fixture->text("APR(2)");
+        progressTestNumber = fixture->text("TestNumber(3)");
+        QTest::mouseClick(c.StopButton, Qt::LeftButton);
+    });
+    c.btnCalculate->click();
+
+    QVERIFY(stopVisible);
+    QVERIFY(standByVisible);
+    QCOMPARE(pointer, shell::pointer::kHourglass);
+    QVERIFY(progressApr.endsWith(QLatin1Char('%')));
+    QVERIFY(!progressTestNumber.isEmpty());
+    QVERIFY(screen.host().progressShown() >= 1);
+
+    QCOMPARE(screen.loan().ReturnCode, std::uint8_t(2));
+    QVERIFY2(screen.loan().NumLoops < 10, qPrintable(QString::number(screen.loan().NumLoops)));
+    QVERIFY(fixture->boxes.shown().empty()); // no give-up message
+    QVERIFY(!c.StopButton->isVisible());
+    QVERIFY(!c.StandByMessage->isVisible());
+    // The rate reached is shown at two, three and four decimals.
+    const double apr = til::AprFraction(screen.loan().testrate, screen.loan().ratedivisor);
+    QVERIFY(apr > 0);
+    QCOMPARE(fixture->text("APR(2)"), QString::fromStdString(ravelle::Format(apr, "###.0000%")));
+    QCOMPARE(fixture->text("APR(1)"), QString::fromStdString(ravelle::Format(apr, "###.000%")));
+    QCOMPARE(fixture->text("APR(0)"), QString::fromStdString(ravelle::Format(apr, "###.00%")));
+}
+
+void TilScreenCalculateTest::secondCalculateDuringASearchIsIgnored() {
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    const auto& c = screen.controls();
+    bool running = false;
+    WhenSearching(screen, [&] {
+        running = screen.calculationRunning();
+        QTest::mouseClick(c.btnCalculate, Qt::LeftButton);
+    });
+    c.btnCalculate->click();
+    QVERIFY(running);
+    QVERIFY(!screen.calculationRunning());
+    // A second run would have started its pass count again.
+    QCOMPARE(screen.loan().NumLoops, 1752);
+    QCOMPARE(fixture->text("APR(2)"), QStringLiteral("11.1231%"));
+    QVERIFY(fixture->boxes.shown().empty());
+}
+
+void TilScreenCalculateTest::newCaseAfterAnotherFrequencyPutsThirtyDaysBack() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->printRun.CaseLine1 = "Smith v. Jones";
+    fixture->printRun.CaseLine2 = "Exhibit A";
+    fixture->type(c.TextAmountFinanced, QStringLiteral("3000"));
+    fixture->type(c.TextNumPayments, QStringLiteral("26"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("125"));
+    fixture->chooseFrequency(QStringLiteral("Every two weeks"));
+    fixture->type(c.TextNumDaysInFirstPeriod, QStringLiteral("14"));
+    c.btnCalculate->click();
+    TilScreenFixture::pump();
+    QVERIFY(!fixture->text("APR(2)").isEmpty());
+
+    screen.menus().newCase->trigger();
+    TilScreenFixture::pump();
+    QCOMPARE(c.FrequencyofPay->currentItem()->text(), QStringLiteral("Monthly"));
+    QCOMPARE(c.TextNumDaysInFirstPeriod->text(), QStringLiteral("  30"));
+    for (const char* name : {"TextAmountFinanced", "TextNumPayments", "TextMostCommonPayment",
+                             "TextIrregFirstPayment", "TextIrregFinalPayment"}) {
+        QCOMPARE(fixture->text(name), QString());
+    }
+    for (const char* name : kResultNames) {
+        QCOMPARE(fixture->text(name), QString());
+    }
+    QCOMPARE(fixture->printRun.CaseLine1, std::string());
+    QCOMPARE(fixture->printRun.CaseLine2, std::string());
+    QCOMPARE(screen.loan().NumMonths, 0.0);
+    QCOMPARE(TilScreenFixture::focused(), c.TextAmountFinanced);
+}
+
+void TilScreenCalculateTest::newCaseAfterMonthlyLeavesTheDaysEmpty() {
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    const auto& c = screen.controls();
+    c.btnCalculate->click();
+    TilScreenFixture::pump();
+    c.btnNewCalculation->click();
+    TilScreenFixture::pump();
+    QCOMPARE(c.TextNumDaysInFirstPeriod->text(), QString());
+    QCOMPARE(fixture->text("APR(0)"), QString());
+    // The next case calculates with the frequency's days.
+    fixture->type(c.TextAmountFinanced, QStringLiteral("10000"));
+    fixture->type(c.TextNumPayments, QStringLiteral("12"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("888.49"));
+    c.btnCalculate->click();
+    TilScreenFixture::pump();
+    QCOMPARE(c.TextNumDaysInFirstPeriod->text(), QStringLiteral("  30"));
+    QCOMPARE(fixture->text("APR(2)"), QStringLiteral("12.0005%"));
+}
+
+void TilScreenCalculateTest::newCaseDuringASearchWaitsForIt() {
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    const auto& c = screen.controls();
+    WhenSearching(screen, [&] { c.btnNewCalculation->click(); });
+    c.btnCalculate->click();
+    TilScreenFixture::pump();
+    QCOMPARE(screen.loan().ReturnCode, std::uint8_t(2));
+    QVERIFY(screen.loan().NumLoops < 10);
+    QCOMPARE(fixture->text("TextAmountFinanced"), QString());
+    for (const char* name : kResultNames) {
+        QCOMPARE(fixture->text(name), QString());
+    }
+}
+
+void TilScreenCalculateTest::fileExitClearsTheScreen() {
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    screen.controls().btnCalculate->click();
+    TilScreenFixture::pump();
+    QCOMPARE(fixture->text("APR(1)"), QStringLiteral("11.123%"));
+
+    screen.menus().exit->trigger();
+    TilScreenFixture::pump();
+    QVERIFY(!fixture->loaded());
+
+    FrmTILDataEntryNEW& fresh = fixture->open();
+    const auto& c = fresh.controls();
+    QCOMPARE(c.FrequencyofPay->currentItem()->text(), QStringLiteral("Monthly"));
+    for (const char* name : {"TextAmountFinanced", "TextNumPayments", "TextMostCommonPayment",
+                             "TextIrregFirstPayment", "TextIrregFinalPayment"}) {
+        QCOMPARE(fixture->text(name), QString());
+    }
+    QCOMPARE(c.TextNumDaysInFirstPeriod->text(), QStringLiteral("  30"));
+    for (const char* name : kResultNames) {
+        QCOMPARE(fixture->text(name), QString());
+    }
+    QCOMPARE(fresh.loan().PV6Loan, 0.0);
+    QCOMPARE(fresh.loan().NumMonths, 0.0);
+    QCOMPARE(fresh.loan().testrate, 0.0);
+}
+
+void TilScreenCalculateTest::fileExitDuringASearchWaitsForIt() {
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    QPointer<FrmTILDataEntryNEW> watched(&screen);
+    bool stillThereAfterExit = false;
+    WhenSearching(screen, [&] {
+        screen.menus().exit->trigger();
+        stillThereAfterExit = !watched.isNull() && screen.isVisible();
+    });
+    screen.controls().btnCalculate->click();
+    QVERIFY(stillThereAfterExit);
+    QVERIFY(!watched.isNull()); // the calculation has returned; the screen goes at the next turn
+    QCOMPARE(screen.loan().ReturnCode, std::uint8_t(2));
+    TilScreenFixture::pump();
+    QVERIFY(watched.isNull());
+    QVERIFY(!fixture->loaded());
+}
+
+void TilScreenCalculateTest::printButtonsAskThePrintRun() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    QSignalSpy facts(&screen, &FrmTILDataEntryNEW::printCalculationsRequested);
+    QSignalSpy schedule(&screen, &FrmTILDataEntryNEW::printScheduleRequested);
+    screen.controls().btnPrintInformation->click();
+    screen.menus().printFacts->trigger();
+    screen.controls().btnPrintSchedule->click();
+    screen.menus().printSchedule->trigger();
+    QCOMPARE(facts.count(), 2);
+    QCOMPARE(schedule.count(), 2);
+    QCOMPARE(screen.menus().printFacts->text(), QStringLiteral("Print - facts on this screen"));
+    QCOMPARE(screen.menus().printSchedule->text(), QStringLiteral("Print - schedule of payments"));
+}
+
+QTEST_MAIN(TilScreenCalculateTest)
+#include "til_screen_calculate_test.moc"
