@@ -14,6 +14,8 @@ libgl-dev
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+nlohmann-json3-dev
+libcsv-dev
 fonts-liberation2
 fonts-dejavu-core
 poppler-utils

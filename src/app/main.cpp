@@ -1,10 +1,7 @@
 // The desktop program: the real toolkit responders, printers and single-instance check, the
 // calculator screens registered with the main menu, and the main menu's start-up.
-#include "screens/rule78/frm_rule78_data.h"
-#include "screens/til/frm_til_data_entry.h"
+#include "app/calculator_screens.h"
 #include "print/print_run.h"
-#include "screens/rule78/rule78_print_button.h"
-#include "screens/til/til_print_buttons.h"
 #include "reports/print_run_state.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
@@ -53,16 +50,9 @@ int main(int argc, char** argv) {
         .mainMenu = &menu,
     });
 
-    // The calculator screens register here: menu.setTilScreen(...), menu.setRule78Screen(...).
-    menu.setTilScreen([&printRun, &printing](auto& m) {
-        auto* screen = new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m, &printRun});
-        ravelle::print::ConnectTilPrintButtons(*screen, printing);
-        return screen;
-    });
-    menu.setRule78Screen([&printing](auto& m) {
-        return new ravelle::rule78::FrmRule78Data(
-            {m.settings(), &m, ravelle::print::Rule78PrintRun(printing)});
-    });
+    // The calculator screens, with the recent cases in the user's folder.
+    const ravelle::app::ScreenServices screens{.printRun = printRun, .printing = printing};
+    ravelle::app::RegisterCalculatorScreens(menu, screens);
 
     if (!menu.Form_Load()) {
         return 0;

@@ -4,6 +4,7 @@
 
 #include "cli/apr_options.h"
 #include "cli/apr_output.h"
+#include "cli/case_options.h"
 #include "cli/options.h"
 
 #include <ostream>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kAprHelpHead =
     "Usage: ravelle-cli apr --amount-financed AMOUNT --payments N --payment AMOUNT [options]\n"
+    "       ravelle-cli apr --case FILE [options]\n"
     "\n"
     "Computes the Truth-in-Lending APR of a loan: the finance charge, the total of payments, the\n"
     "APR at two, three and four decimals and the test number (the present value of the payments\n"
@@ -25,17 +27,21 @@ constexpr std::string_view kAprHelpTail =
     "  --help                     this text\n"
     "\n"
     "Exit status: 0 when the APR was computed; 2 when the calculation was refused, answered No,\n"
-    "gave up or found a zero interest rate; 1 for a mistake on the command line.\n";
+    "gave up or found a zero interest rate; 1 for a mistake on the command line or a case file\n"
+    "that cannot be read or written.\n";
 
 } // namespace
 
 int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     return RunTellingUsageErrors("apr", err, [&] {
-        const ParsedOptions options = ParseOptions(args, {kAprLoanOptions, kJsonAndHelpOptions});
-        if (options.Has("help")) {
-            out << kAprHelpHead << kAprLoanOptionsHelp << kAprHelpTail;
+        const ParsedOptions given =
+            ParseOptions(args, {kAprLoanOptions, kCaseFileOptions, kJsonAndHelpOptions});
+        if (given.Has("help")) {
+            out << kAprHelpHead << kAprLoanOptionsHelp << kCaseFileOptionsHelp << kAprHelpTail;
             return kExitSuccess;
         }
+        const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Til);
+        const ParsedOptions options = opened ? WithTilCase(given, *opened) : given;
         const AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));
         if (options.Has("json")) {
             JsonWriter json;
@@ -44,6 +50,7 @@ int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ost
         } else {
             PrintAprResult(out, outcome);
         }
+        SaveCaseOption(options, TilCaseOf(outcome, opened));
         return outcome.aprFilled ? kExitSuccess : kExitRefused;
     });
 }

@@ -5,6 +5,7 @@
 #include "calc/til/memory_til_host.h"
 #include "calc/til/til_loan.h"
 #include "cli/options.h"
+#include "screens/til/til_entry_rules.h"
 
 #include <array>
 #include <optional>
@@ -45,6 +46,10 @@ struct AprRequest {
     int answer = til::kAnswerYes;  // how every question of Calculate is answered
 };
 
+// The --frequency word of a frequency list text ("Every two weeks" -> "every-two-weeks"); empty
+// for a text the list does not have.
+std::string_view FrequencyWordOf(std::string_view listText);
+
 // Reads the loan options. Throws UsageError for a missing required option or a word not in
 // its list.
 AprRequest ReadAprRequest(const ParsedOptions& options);
@@ -54,12 +59,16 @@ AprRequest ReadAprRequest(const ParsedOptions& options);
 // frequency is chosen in the list, and the rules' message boxes are recorded in host.shown (a
 // question answered with request.answer). Throws UsageError, naming the option, for a key the
 // field does not take, a value longer than it holds, or an entry it refuses (with its message).
-void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host);
+// `texts`, when given, receives the entry controls' texts as the rules left them.
+void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host,
+                  til::TilEntryTexts* texts = nullptr);
 
 // One calculation of the request, as the Calculate button runs it.
 struct AprOutcome {
     til::TilLoan loan;
     til::MemoryTilHost host;
+    // The entry controls' texts after the calculation (it fills an empty days field).
+    til::TilEntryTexts texts;
     bool aprFilled = false; // the APR fields were filled
 };
 AprOutcome RunAprCalculation(const AprRequest& request);

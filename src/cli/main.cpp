@@ -4,6 +4,7 @@
 #include "cli/options.h"
 #include "cli/print_command.h"
 #include "cli/rule78_command.h"
+#include "cli/schedule_command.h"
 #include "cli/subcommand.h"
 
 #include <array>
@@ -19,6 +20,8 @@ using ravelle::cli::Subcommand;
 constexpr std::array kSubcommands{
     Subcommand{"apr", "Truth-in-Lending APR of a loan", ravelle::cli::RunAprCommand},
     Subcommand{"rule78", "Rule of 78s refund of the charges", ravelle::cli::RunRule78Command},
+    Subcommand{"schedule", "Schedule of payments of a loan as CSV",
+               ravelle::cli::RunScheduleCommand},
 #ifdef RAVELLE_CLI_PRINT
     Subcommand{"print", "Print the TIL report, the schedule of payments or the Rule of 78s report",
                ravelle::cli::RunPrintCommand},

@@ -3,6 +3,7 @@
 #include "cli/print_command.h"
 
 #include "cli/apr_options.h"
+#include "cli/case_options.h"
 #include "cli/options.h"
 #include "cli/print_rule78_command.h"
 #include "cli/print_setup.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::string_view kPrintHelpHead =
     "Usage: ravelle-cli print til|schedule --amount-financed AMOUNT --payments N --payment AMOUNT\n"
     "                         (--pdf FILE | --printer NAME) [options]\n"
+    "       ravelle-cli print til|schedule --case FILE (--pdf FILE | --printer NAME) [options]\n"
     "\n"
     "Prints the TIL calculations report (til) or the schedule of payments (schedule) of a loan,\n"
     "computed as the apr command computes it, to a PDF file or to a system printer. No display\n"
@@ -33,7 +35,8 @@ constexpr std::string_view kPrintHelpHead =
 constexpr std::string_view kPrintHelpExit =
     "\n"
     "Exit status: 0 when the report was printed; 2 when the calculation was refused or gave no\n"
-    "APR; 3 for a printing problem; 1 for a mistake on the command line.\n";
+    "APR; 3 for a printing problem; 1 for a mistake on the command line or a case file that\n"
+    "cannot be read or written.\n";
 
 constexpr std::array<std::string_view, 2> kReports{"til", "schedule"};
 
@@ -45,13 +48,20 @@ void PrintMessages(std::ostream& err, const til::MemoryTilHost& host) {
 }
 
 void printHelp(std::ostream& stream) {
-    stream << kPrintHelpHead << kAprLoanOptionsHelp << "\n" << kPrintOptionsHelp << kPrintHelpExit;
+    stream << kPrintHelpHead << kAprLoanOptionsHelp << kCaseFileOptionsHelp << "\n"
+           << kPrintOptionsHelp << kPrintHelpExit;
 }
 
-int Print(std::string_view report, const ParsedOptions& options, std::ostream& out,
+int Print(std::string_view report, const ParsedOptions& given, std::ostream& out,
           std::ostream& err) {
+    const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Til);
+    const ParsedOptions options =
+        opened ? WithCaseDescription(WithTilCase(given, *opened), *opened) : given;
     PrintRequest request = ReadPrintRequest(options);
     AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));
+    cases::CaseFile made = TilCaseOf(outcome, opened);
+    made.description = {request.state.CaseLine1, request.state.CaseLine2};
+    SaveCaseOption(options, made);
     PrintMessages(err, outcome.host);
     if (!outcome.aprFilled || outcome.loan.LessThanZeroProblem == til::kTrue) {
         err << "ravelle-cli print: the calculation gave no APR; nothing was printed\n";
@@ -92,7 +102,7 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
             throw UsageError("the report is rule78, til or schedule (not \"" + args[0] + "\")");
         }
         const ParsedOptions options =
-            ParseOptions(args.subspan(1), {kAprLoanOptions, kPrintOptions});
+            ParseOptions(args.subspan(1), {kAprLoanOptions, kCaseFileOptions, kPrintOptions});
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;

@@ -1,21 +1,11 @@
-// The schedule of payments. Each payment line recomputes interest, principal and balance from
-// the loan's periodic rate:
-//   I = B x i                       (the first payment of an irregular first period:
-//                                    I = B x (i / L) x d, with d days in that period, L in a
-//                                    regular one)
-//   A = the first payment for j = 1, the regular payment P after; the last payment becomes
-//       P = RoundDec(B + I), so that it pays the balance off
-//   R = A - I
-//   B = RoundDec(RoundDec(B) - RoundDec(R))
-// I and R are printed unrounded (shown to cents); the block and loan totals add the values
-// rounded to cents with RoundDec.
+// The schedule of payments: the figures of ComputeSchedule (schedule_lines.h) in yearly or period
+// blocks, two blocks on the first page and three on each later one.
 #include "reports/schedule_report.h"
 
 #include "calc/til/result_texts.h"
-#include "common/checked_arithmetic.h"
 #include "common/display_format.h"
-#include "common/round_dec.h"
 #include "reports/loan_facts.h"
+#include "reports/schedule_lines.h"
 
 #include <string>
 
@@ -31,16 +21,12 @@ constexpr float kValueRight = 9320;
 constexpr int kFirstPageBlocks = 2;
 constexpr int kLaterPageBlocks = 3;
 
-double Cents(double value) {
-    return RoundDec(value, -2);
-}
-
 class ScheduleCopy {
 public:
     ScheduleCopy(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context,
                  double topOffset)
         : surface_(surface), loan_(loan), context_(context), topOffset_(topOffset),
-          monthly_(loan.LengthofPeriod == 30), balance_(loan.presval), payment_(loan.Pmnt) {}
+          schedule_(ComputeSchedule(loan)), monthly_(schedule_.monthly) {}
 
     void print() {
         surface_.setFontName("Courier New");
@@ -140,79 +126,52 @@ private:
         surface_.endLine();
     }
 
-    // Payments per block: numlines, or the whole loan in one block when numlines is not set.
-    double paymentsPerBlock() const {
-        return loan_.numlines > 0 ? static_cast<double>(loan_.numlines) : loan_.NumMonths;
-    }
-
     void printBlocks() {
-        const double payments = loan_.NumMonths;
-        const double perBlock = paymentsPerBlock();
-        int block = 1;
+        const std::vector<ScheduleBlock>& blocks = schedule_.blocks;
         int blocksOnPage = 0;
-        while (paymentNumber_ <= payments) {
+        for (std::size_t index = 0; index < blocks.size(); ++index) {
+            const ScheduleBlock& block = blocks[index];
             surface_.endLine();
             surface_.print(monthly_ ? "  Year #" : "  Period #");
-            surface_.printNumber(block);
+            surface_.printNumber(block.number);
             surface_.endLine();
-            for (int line = 1; line <= perBlock && paymentNumber_ <= payments; ++line) {
+            for (const ScheduleLine& line : block.lines) {
                 printPaymentLine(line);
-                ++paymentNumber_;
             }
             surface_.endLine();
-            surface_.print(monthly_ ? "        Totals for year " + std::to_string(block) + ":"
-                                    : std::string("        Totals for this period:"));
-            PrintRightAligned(surface_, Format(blockInterest_, "$#,###,###.00"), 6400);
-            PrintRightAligned(surface_, Format(blockPrincipal_, "$##,####,###.00"), 8600);
+            surface_.print(monthly_
+                               ? "        Totals for year " + std::to_string(block.number) + ":"
+                               : std::string("        Totals for this period:"));
+            PrintRightAligned(surface_, Format(block.interest, "$#,###,###.00"), 6400);
+            PrintRightAligned(surface_, Format(block.principal, "$##,####,###.00"), 8600);
             surface_.endLine();
-            loanInterest_ = Cents(loanInterest_) + Cents(blockInterest_);
-            loanPrincipal_ = Cents(loanPrincipal_) + Cents(blockPrincipal_);
-            blockInterest_ = 0;
-            blockPrincipal_ = 0;
 
             ++blocksOnPage;
             const int pageBlocks = page_ == 1 ? kFirstPageBlocks : kLaterPageBlocks;
-            if (paymentNumber_ <= payments && blocksOnPage == pageBlocks) {
+            if (index + 1 < blocks.size() && blocksOnPage == pageBlocks) {
                 ++page_;
                 surface_.newPage();
                 printLaterPageHeadings();
                 blocksOnPage = 0;
             }
-            ++block;
         }
     }
 
-    void printPaymentLine(int line) {
-        const til::TilLoan& loan = loan_;
-        const long j = paymentNumber_;
-        const double interest =
-            j == 1 && loan.FirstPerDays != loan.LengthofPeriod
-                ? checked::Finite(balance_ * checked::Divide(loan.testrate, loan.LengthofPeriod) *
-                                  loan.FirstPerDays)
-                : checked::Finite(balance_ * loan.testrate);
-        if (j >= loan.NumMonths) {
-            payment_ = Cents(balance_ + interest);
-        }
-        const double amount = j == 1 ? loan.IrregPmt : payment_;
-        const double principal = amount - interest;
-        blockInterest_ = Cents(blockInterest_) + Cents(interest);
-        blockPrincipal_ = Cents(blockPrincipal_) + Cents(principal);
-        balance_ = Cents(Cents(balance_) - Cents(principal));
-
-        PrintRightAligned(surface_, Format(static_cast<double>(j), "###"), 1000);
-        PrintRightAligned(surface_, Format(line, "##"), 2000);
-        PrintRightAligned(surface_, Format(amount, "$###,###.00"), 4200);
-        PrintRightAligned(surface_, Format(interest, "$###,###.00"), 6400);
-        PrintRightAligned(surface_, Format(principal, "$###,###.00"), 8600);
-        PrintRightAligned(surface_, Format(balance_, "$#,###,###.00"), 10900);
+    void printPaymentLine(const ScheduleLine& line) {
+        PrintRightAligned(surface_, Format(static_cast<double>(line.number), "###"), 1000);
+        PrintRightAligned(surface_, Format(line.lineInBlock, "##"), 2000);
+        PrintRightAligned(surface_, Format(line.payment, "$###,###.00"), 4200);
+        PrintRightAligned(surface_, Format(line.interest, "$###,###.00"), 6400);
+        PrintRightAligned(surface_, Format(line.principal, "$###,###.00"), 8600);
+        PrintRightAligned(surface_, Format(line.balance, "$#,###,###.00"), 10900);
         surface_.endLine();
     }
 
     void printLoanTotals() {
         surface_.print(monthly_ ? "        Totals for all years: "
                                 : "        Totals for all periods:");
-        PrintRightAligned(surface_, Format(loanInterest_, "$#,###,###.00"), 6400);
-        PrintRightAligned(surface_, Format(loanPrincipal_, "$##,####,###.00"), 8600);
+        PrintRightAligned(surface_, Format(schedule_.interest, "$#,###,###.00"), 6400);
+        PrintRightAligned(surface_, Format(schedule_.principal, "$##,####,###.00"), 8600);
         surface_.endLine();
     }
 
@@ -220,15 +179,9 @@ private:
     const til::TilLoan& loan_;
     ReportContext& context_;
     double topOffset_;
+    Schedule schedule_;
     bool monthly_;
-    double balance_;
-    double payment_;
-    long paymentNumber_ = 1;
     int page_ = 1;
-    double blockInterest_ = 0;
-    double blockPrincipal_ = 0;
-    double loanInterest_ = 0;
-    double loanPrincipal_ = 0;
 };
 
 } // namespace

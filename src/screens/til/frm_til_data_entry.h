@@ -4,11 +4,19 @@
 // through the two print signals.
 #pragma once
 
-#include "screens/til/til_entry_rules.h"
 #include "calc/til/til_loan.h"
+#include "cases/case_file.h"
+#include "screens/til/til_entry_rules.h"
 #include "screens/til/til_screen_host.h"
 #include "screens/til/til_screen_widgets.h"
+#include "shell/case_document.h"
+#include "shell/recent_cases.h"
 #include "shell/screen_window.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace ravelle::reports {
 struct PrintRunState;
@@ -24,8 +32,13 @@ struct TilScreenContext {
     shell::Settings& settings;
     // The main menu: the screen loads over it, and BackToMenu brings it to the front.
     QWidget* mainMenu = nullptr;
-    // The print runs' shared state, whose case description lines a new case empties.
+    // The print runs' shared state, whose case description lines a new case empties and a case
+    // file keeps.
     reports::PrintRunState* printRun = nullptr;
+    // The recent cases of the File menu.
+    shell::RecentCases recentCases = {};
+    // Opens a case of another kind on its own screen; false when no screen takes it.
+    std::function<bool(cases::CaseKind, const std::filesystem::path&)> openElsewhere = {};
 };
 
 class FrmTILDataEntryNEW : public shell::ScreenWindow {
@@ -54,6 +67,16 @@ public:
     // File, Exit: unloads the screen. During a calculation the search is stopped first and the
     // screen goes when the calculation has returned.
     void Unload();
+
+    // The screen's case: its file, unsaved changes, and the File menu's case items.
+    shell::CaseDocument& caseDocument() { return *caseDocument_; }
+    // Opens the case `file` here (or on the screen of its kind), as File, Open Case... does.
+    void OpenCaseFile(const std::filesystem::path& file);
+    // File, "Export Schedule as CSV...": Calculate, then the schedule of payments written to a
+    // CSV file chosen in the save dialog.
+    void ExportScheduleCsv();
+    // Edit, "Copy Results": the result fields as plain text on the clipboard.
+    void CopyResults();
 
 signals:
     // btnPrintInformation and File, Print, "Print - facts on this screen".
@@ -87,6 +110,16 @@ private:
     void gotFocus(EntryControl control);
     void lostFocus(EntryControl control);
     void moveFocus(FocusTarget target);
+    TilEntryTexts shownEntryTexts() const;
+
+    // The case file (frm_til_data_entry_cases.cpp).
+    void buildCaseDocument();
+    std::string entriesSnapshot() const;
+    std::string caseSnapshot() const;
+    bool commitEntries();
+    bool saveCase(const std::filesystem::path& file);
+    shell::CaseOpening openCase(const std::filesystem::path& file);
+    void showCase(const cases::CaseFile& caseFile);
 
     TilScreenContext context_;
     TilLoan loan_;
@@ -95,6 +128,13 @@ private:
     TilScreenControls controls_;
     TilScreenMenus menus_;
     TilScreenHost host_;
+
+    shell::CaseDocument* caseDocument_ = nullptr;
+    // What the case's disclosure check holds; kept as opened, saved with the case.
+    std::map<std::string, std::string> disclosureCheck_;
+    // The case snapshot when Calculate last ran: results belong to the entries while it holds.
+    std::string calculatedSnapshot_;
+    bool entryRefused_ = false;
 
     bool showingTexts_ = false;
     bool calculating_ = false;

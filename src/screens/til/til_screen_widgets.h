@@ -56,11 +56,16 @@ struct TilScreenControls {
 // stop sign on StopButton.
 TilScreenControls BuildTilScreenControls(QWidget* parent);
 
-// The menu bar: "  &File  " (Menu1(0)), " &Options" (Menu1(1)) and the acting title
-// " Permissible APR &Variations" (Menu1(4)).
+// The menu bar: "  &File  " (Menu1(0)), "  &Edit  ", " &Options" (Menu1(1)) and the acting
+// title " Permissible APR &Variations" (Menu1(4)). The case items of the File menu ("Open
+// Case...", "Save Case", "Save Case As...", the recent cases) are the screen's case document's,
+// put before exportSchedule.
 struct TilScreenMenus {
     QMenu* file = nullptr;
-    QAction* newCase = nullptr;             // Menu1SubItem(1)
+    QAction* newCase = nullptr;        // Menu1SubItem(1)
+    QAction* exportSchedule = nullptr; // "Export Schedule as CSV..."
+    QMenu* edit = nullptr;
+    QAction* copyResults = nullptr;         // "Copy Results", Ctrl+Shift+C
     QAction* printFacts = nullptr;          // Menu1SubPrint(0)
     QAction* printSchedule = nullptr;       // Menu1SubPrint(1)
     QAction* exit = nullptr;                // Menu1SubItem(5)
