@@ -7,6 +7,7 @@
 #include "screens/rule78/rule78_screen_layout.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ravelle::cases {
 namespace {
@@ -89,6 +90,17 @@ std::optional<EntryRefusal> typeSaved(TilTyping& typing, EntryControl field,
         return std::nullopt;
     }
     return EntryRefusal{TilEntryLabel(field), saved, typingWhy(*refusal, field)};
+}
+
+// A number written so that it reads back exactly.
+std::string exactly(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string refusedMeaning(const EntryRefusal& refusal) {
+    return "refused " + refusal.entry + ": " + refusal.text;
 }
 
 } // namespace
@@ -176,6 +188,30 @@ std::variant<TilEntryState, EntryRefusal> EnterTilEntries(const TilEntries& entr
     }
     state.texts = typing.texts();
     return state;
+}
+
+std::string EntriesMeaning(const TilEntries& entries) {
+    const auto entered = EnterTilEntries(entries);
+    if (const auto* refusal = std::get_if<EntryRefusal>(&entered)) {
+        return refusedMeaning(*refusal);
+    }
+    const til::TilLoan& loan = std::get<TilEntryState>(entered).loan;
+    return std::get<TilEntryState>(entered).texts.FrequencyofPay + "|" + exactly(loan.PV6Loan) +
+           "|" + exactly(loan.NumMonths) + "|" + exactly(loan.PV6PerPmt) + "|" +
+           exactly(loan.FirstPerDays) + "|" + exactly(loan.IrregPmt) + "|" +
+           exactly(loan.IrregFinalPayment);
+}
+
+std::string EntriesMeaning(const Rule78Entries& entries, const CalendarDate& today) {
+    const auto entered = EnterRule78Entries(entries, today);
+    if (const auto* refusal = std::get_if<EntryRefusal>(&entered)) {
+        return refusedMeaning(*refusal);
+    }
+    const rule78::Rule78Input input = std::get<Rule78EntryState>(entered).input();
+    return exactly(input.FinanceChargeAmount) + "|" + exactly(input.OtherCharge1Amount) + "|" +
+           exactly(input.OtherCharge2Amount) + "|" + FormatMmDdYyyy(input.BeginDate) + "|" +
+           FormatMmDdYyyy(input.RefundDate) + "|" + FormatMmDdYyyy(input.EndDate) + "|" +
+           (input.RoundingMode == rule78::Rule78Rounding::AlwaysRoundUp ? "always-up" : "half-up");
 }
 
 rule78::Rule78Input Rule78EntryState::input() const {

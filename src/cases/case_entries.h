@@ -62,6 +62,13 @@ struct Rule78EntryState {
 std::variant<Rule78EntryState, EntryRefusal> EnterRule78Entries(const Rule78Entries& entries,
                                                                 const CalendarDate& today);
 
+// What entries come to once the screen's rules have taken them, as one text: entries that give
+// the same loan (or the same refund case) give the same text however they were typed ("" and
+// ".00", "10000" and "10,000.00" alike); entries the rules refuse give their own texts. A change
+// of it is a change of the case.
+std::string EntriesMeaning(const TilEntries& entries);
+std::string EntriesMeaning(const Rule78Entries& entries, const CalendarDate& today);
+
 // The labels of the entries, as refusals name them.
 std::string TilEntryLabel(til::EntryControl field);
 std::string Rule78EntryLabel(int entry); // 0-2 the amounts, 3-5 the dates

@@ -57,18 +57,15 @@ cases::Rule78Entries FrmRule78Data::shownEntries() const {
 }
 
 std::string FrmRule78Data::entriesSnapshot() const {
-    cases::CaseFile caseFile;
-    caseFile.entries = shownEntries();
-    return cases::CaseText(caseFile);
+    return cases::EntriesMeaning(shownEntries(), context_.today());
 }
 
 std::string FrmRule78Data::caseSnapshot() const {
-    cases::CaseFile caseFile;
-    caseFile.entries = shownEntries();
+    std::string snapshot = entriesSnapshot();
     if (context_.printRun != nullptr) {
-        caseFile.description = {context_.printRun->CaseLine1, context_.printRun->CaseLine2};
+        snapshot += "\n" + context_.printRun->CaseLine1 + "\n" + context_.printRun->CaseLine2;
     }
-    return cases::CaseText(caseFile);
+    return snapshot;
 }
 
 std::array<std::string, 9> FrmRule78Data::resultBoxTexts() const {

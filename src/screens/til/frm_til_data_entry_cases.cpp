@@ -60,11 +60,15 @@ void FrmTILDataEntryNEW::buildCaseDocument() {
 }
 
 std::string FrmTILDataEntryNEW::entriesSnapshot() const {
-    return cases::CaseText(tilCase(shownEntryTexts(), nullptr));
+    return cases::EntriesMeaning(cases::TilEntriesOf(shownEntryTexts()));
 }
 
 std::string FrmTILDataEntryNEW::caseSnapshot() const {
-    return cases::CaseText(tilCase(shownEntryTexts(), context_.printRun));
+    std::string snapshot = entriesSnapshot();
+    if (context_.printRun != nullptr) {
+        snapshot += "\n" + context_.printRun->CaseLine1 + "\n" + context_.printRun->CaseLine2;
+    }
+    return snapshot;
 }
 
 void FrmTILDataEntryNEW::OpenCaseFile(const std::filesystem::path& file) {
