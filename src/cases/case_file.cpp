@@ -109,8 +109,8 @@ void refuseUnknown(const Json& object, const std::array<std::string_view, N>& kn
 }
 
 void checkFormatAndVersion(const Json& root) {
-    const Json& format = member(root, "format", "");
-    if (!format.is_string() || format.get<std::string>() != kCaseFormat) {
+    const auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || format->get<std::string>() != kCaseFormat) {
         throw Refused{"It is not a Ravelle case file: its \"format\" is not " +
                       inQuotes(kCaseFormat) + "."};
     }
@@ -460,7 +460,8 @@ void WriteCaseFile(const std::filesystem::path& file, const CaseFile& caseFile,
 
 std::string SaveFailureMessage(const std::filesystem::path& file, const std::exception& failure) {
     return "The case could not be saved in " + inQuotes(file.string()) + "." + kCrLf + kCrLf +
-           failure.what() + "." + kCrLf + kCrLf + "The file is as it was before.";
+           failure.what() + "." + kCrLf + kCrLf +
+           "A file of that name, if there was one, is as it was before.";
 }
 
 } // namespace ravelle::cases
