@@ -47,7 +47,7 @@ std::vector<std::filesystem::path> RecentCases::files() const {
     return files;
 }
 
-bool RecentCases::add(const std::filesystem::path& caseFile) {
+bool RecentCases::add(const std::filesystem::path& caseFile) const {
     const std::filesystem::path added = madeAbsolute(caseFile);
     if (!fitsOnALine(added)) {
         return false;
@@ -61,7 +61,7 @@ bool RecentCases::add(const std::filesystem::path& caseFile) {
     return write(kept);
 }
 
-bool RecentCases::remove(const std::filesystem::path& caseFile) {
+bool RecentCases::remove(const std::filesystem::path& caseFile) const {
     std::vector<std::filesystem::path> kept = files();
     std::erase(kept, madeAbsolute(caseFile));
     return write(kept);

@@ -28,9 +28,9 @@ public:
     // Puts `caseFile` (made absolute) first, dropping an older entry of it and any beyond the
     // count, and writes the list at once. False when the list could not be written (it is a
     // convenience: the case itself is not affected) or the name cannot stand on one line.
-    bool add(const std::filesystem::path& caseFile);
+    bool add(const std::filesystem::path& caseFile) const;
     // Drops `caseFile` from the list and writes it; false when it could not be written.
-    bool remove(const std::filesystem::path& caseFile);
+    bool remove(const std::filesystem::path& caseFile) const;
 
     std::filesystem::path listFile() const;
 
