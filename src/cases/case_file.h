@@ -53,25 +53,25 @@ std::string_view KindScreenName(CaseKind kind);
 // The TIL screen's seven entry controls as they stood: texts as shown (right-aligned amounts
 // included) and the frequency list's chosen text.
 struct TilEntries {
-    std::string amountFinanced;
-    std::string numberOfPayments;
-    std::string mostCommonPayment;
-    std::string frequency;
-    std::string daysInFirstPeriod;
-    std::string irregularFirstPayment;
-    std::string irregularFinalPayment;
+    std::string amountFinanced = {};
+    std::string numberOfPayments = {};
+    std::string mostCommonPayment = {};
+    std::string frequency = {};
+    std::string daysInFirstPeriod = {};
+    std::string irregularFirstPayment = {};
+    std::string irregularFinalPayment = {};
 
     friend bool operator==(const TilEntries&, const TilEntries&) = default;
 };
 
 // The Rule of 78s screen's three amount boxes, three date boxes and rounding choice.
 struct Rule78Entries {
-    std::string financeCharge;
-    std::string otherCharge1;
-    std::string otherCharge2;
-    std::string beginDate;
-    std::string refundDate;
-    std::string endDate;
+    std::string financeCharge = {};
+    std::string otherCharge1 = {};
+    std::string otherCharge2 = {};
+    std::string beginDate = {};
+    std::string refundDate = {};
+    std::string endDate = {};
     rule78::Rule78Rounding rounding = rule78::Rule78Rounding::RoundUpIfHalf;
 
     friend bool operator==(const Rule78Entries&, const Rule78Entries&) = default;
