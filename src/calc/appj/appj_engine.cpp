@@ -29,11 +29,14 @@ std::int64_t cents(double amount) {
 
 // An amount of one flow that cannot be computed, or none.
 std::optional<std::string> amountProblem(double amount) {
-    if (!std::isfinite(amount) || !(amount > 0.0) || cents(amount) <= 0) {
-        return "must be more than 0.00.";
+    if (std::isnan(amount)) {
+        return "is not a number.";
     }
     if (amount > kMaxAmount) {
         return "is more than " + money(kMaxAmount) + ", the largest amount that can be computed.";
+    }
+    if (!(amount > 0.0) || cents(amount) <= 0) {
+        return "must be more than 0.00.";
     }
     return std::nullopt;
 }

@@ -18,9 +18,13 @@ constexpr const char* kRuleA5 = "12 CFR 1026.22(a)(5)";
 constexpr const char* kRuleD1 = "12 CFR 1026.18(d)(1)";
 constexpr const char* kRuleD2 = "12 CFR 1026.18(d)(2)";
 
-// Money is compared in whole cents.
+// Money is compared in whole cents (an amount beyond any loan counts as the largest there is).
 std::int64_t cents(double dollars) {
-    return std::llround(dollars * 100.0);
+    constexpr double kLimit = 1e15;
+    if (std::isnan(dollars)) {
+        return 0;
+    }
+    return std::llround(std::clamp(dollars, -kLimit, kLimit) * 100.0);
 }
 
 Direction rateDirection(double actual, double disclosed) {

@@ -4,82 +4,78 @@
 // rate; and a monthly series on any day of the month must count as whole months.
 #include "appj_test_support.h"
 
+#include "calc/appj/periodic_loan.h"
+
 #include "calc/til/present_value.h"
 #include "calc/til/solve_rate.h"
 #include "common/display_format.h"
 
+#include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace ravelle::appj::testing {
 namespace {
 
-struct TilLoan {
-    double amountFinanced;
-    int payments;
-    double payment;
-    int firstPeriodDays;
-    double firstPayment;
-    double finalPayment;
-    UnitPeriod unit;
-    double daysPerPeriod; // the TIL screen's 30, 7, 14 or 28
-};
-
-// The loan in unit-periods: the amount financed at 0, the first payment after the first period
-// (whole periods and the fraction, as the TIL engine splits it), the rest one unit-period apart.
-std::vector<TimedFlow> timedFlows(const TilLoan& loan) {
-    const til::FirstPeriod first =
-        til::SplitFirstPeriod(static_cast<std::int16_t>(loan.firstPeriodDays), loan.daysPerPeriod);
-    std::vector<TimedFlow> flows{{FlowKind::Advance, loan.amountFinanced, 0, 0.0}};
-    for (int n = 0; n < loan.payments; ++n) {
-        const double amount = n == 0                   ? loan.firstPayment
-                              : n == loan.payments - 1 ? loan.finalPayment
-                                                       : loan.payment;
-        flows.push_back(
-            {FlowKind::Payment, amount, first.WholeFirstPeriods + n, first.FirstPeriodFraction});
-    }
-    return flows;
-}
-
-// The TIL engine's present value of the loan's payments at `rate`.
-double tilPresentValue(const TilLoan& loan, double rate) {
-    const til::FirstPeriod first =
-        til::SplitFirstPeriod(static_cast<std::int16_t>(loan.firstPeriodDays), loan.daysPerPeriod);
+// The TIL engine's present value at `rate` of a loan's payments, its first period split as the
+// TIL engine splits it.
+double tilPresentValue(const PeriodicLoan& loan, double rate) {
+    const til::FirstPeriod first = til::SplitFirstPeriod(
+        static_cast<std::int16_t>(loan.firstPeriodDays), loan.daysPerUnitPeriod);
     til::PaymentStream stream;
-    stream.IrregPmt = loan.firstPayment;
+    stream.IrregPmt = loan.firstPayment.value_or(loan.payment);
     stream.Pmnt = loan.payment;
-    stream.IrregFinalPayment = loan.finalPayment;
+    stream.IrregFinalPayment = loan.finalPayment.value_or(loan.payment);
     stream.NumMonths = loan.payments;
-    stream.FinalIsRegular = loan.finalPayment == loan.payment;
+    stream.FinalIsRegular = stream.IrregFinalPayment == loan.payment;
     stream.WholeFirstPeriods = first.WholeFirstPeriods;
     return til::PresentValue(stream, rate, rate * first.FirstPeriodFraction);
+}
+
+PeriodicLoan periodicLoan(double amountFinanced, int payments, double payment, int days,
+                          double firstPayment, double finalPayment, int daysPerUnitPeriod) {
+    PeriodicLoan loan;
+    loan.amountFinanced = amountFinanced;
+    loan.payments = payments;
+    loan.payment = payment;
+    loan.firstPayment = firstPayment;
+    loan.finalPayment = finalPayment;
+    loan.firstPeriodDays = days;
+    loan.daysPerUnitPeriod = daysPerUnitPeriod;
+    return loan;
 }
 
 TEST(TilAgreement, TheTilScreensLoansAtTheirExactRates) {
     const UnitPeriod monthly = UnitPeriod::Months(1);
     struct Case {
-        TilLoan loan;
-        const char* tilApr; // the TIL screen's APR(0) for the loan
-        const char* exact;  // the exact APR to four decimals
+        PeriodicLoan loan;
+        UnitPeriod unit;
+        const char* tilApr; // what the TIL screen shows for the loan
+        const char* exact;  // the APR of Appendix J to four decimals
     };
     const Case cases[] = {
         // The TIL screen's stepped search stops at the first rate past the amount financed, so
         // its four-decimal figure can sit a step away; to two decimals it agrees.
-        {{10000.0, 12, 888.49, 30, 888.49, 888.49, monthly, 30.0}, "12.00%", "12.0005%"},
-        {{10000.0, 12, 888.49, 45, 888.49, 888.49, monthly, 30.0}, "11.12%", "11.1232%"},
-        {{10000.0, 12, 888.49, 15, 888.49, 888.49, monthly, 30.0}, "13.02%", "13.0240%"},
-        {{2000.0, 24, 100.0, 40, 50.0, 200.0, monthly, 30.0}, "18.65%", "18.6483%"},
-        {{500.0, 6, 90.0, 30, 90.0, 70.0, monthly, 30.0}, "13.97%", "13.9733%"},
-        // A long first period: the stepped search drifts (8.78%), the exact rate is 8.79%.
-        {{10000.0, 360, 100.0, 999, 100.0, 100.0, monthly, 30.0}, "8.78%", "8.7946%"},
+        {periodicLoan(10000.0, 12, 888.49, 30, 888.49, 888.49, 30), monthly, "12.0005%",
+         "12.0005%"},
+        {periodicLoan(10000.0, 12, 888.49, 45, 888.49, 888.49, 30), monthly, "11.1231%",
+         "11.1232%"},
+        {periodicLoan(10000.0, 12, 888.49, 15, 888.49, 888.49, 30), monthly, "13.0240%",
+         "13.0240%"},
+        {periodicLoan(2000.0, 24, 100.0, 40, 50.0, 200.0, 30), monthly, "18.6479%", "18.6483%"},
+        {periodicLoan(500.0, 6, 90.0, 30, 90.0, 70.0, 30), monthly, "13.9733%", "13.9733%"},
+        // A long first period: the stepped search drifts; the exact rate is 8.79%.
+        {periodicLoan(10000.0, 360, 100.0, 999, 100.0, 100.0, 30), monthly, "8.7771%", "8.7946%"},
         // 129 weekly payments of 17.30 for 1,502.50 after 388 days: the stepped search gives
         // 17.3508%; Appendix J gives 17.5999%.
-        {{1502.50, 129, 17.30, 388, 17.30, 17.30, UnitPeriod::Weeks(1), 7.0}, "17.35%", "17.5999%"},
+        {periodicLoan(1502.50, 129, 17.30, 388, 17.30, 17.30, 7), UnitPeriod::Weeks(1), "17.3508%",
+         "17.5999%"},
     };
     for (const Case& c : cases) {
-        const AppjResult result = Computed(ComputeTimedAppj(c.loan.unit, timedFlows(c.loan)));
+        const AppjResult result = Computed(ComputeTimedAppj(c.unit, PeriodicLoanFlows(c.loan)));
         EXPECT_NEAR(tilPresentValue(c.loan, result.unitPeriodRate), c.loan.amountFinanced, 1e-6)
-            << c.tilApr;
+            << c.exact;
         EXPECT_EQ(Format(result.apr / 100.0, "#0.0000%"), c.exact)
             << "the TIL screen shows " << c.tilApr << "; exact " << result.apr;
     }
@@ -89,16 +85,16 @@ TEST(TilAgreement, RandomLoansGiveTheAmountFinancedBackThroughTheTilPresentValue
     std::mt19937 random(20260110);
     const struct {
         UnitPeriod unit;
-        double days;
-    } frequencies[] = {{UnitPeriod::Months(1), 30.0},
-                       {UnitPeriod::Weeks(1), 7.0},
-                       {UnitPeriod::Weeks(2), 14.0},
-                       {UnitPeriod::Weeks(4), 28.0}};
+        int days;
+    } frequencies[] = {{UnitPeriod::Months(1), 30},
+                       {UnitPeriod::Weeks(1), 7},
+                       {UnitPeriod::Weeks(2), 14},
+                       {UnitPeriod::Weeks(4), 28}};
+    int solved = 0;
     for (int loanNumber = 0; loanNumber < 600; ++loanNumber) {
         const auto& frequency = frequencies[loanNumber % 4];
-        TilLoan loan{};
-        loan.unit = frequency.unit;
-        loan.daysPerPeriod = frequency.days;
+        PeriodicLoan loan;
+        loan.daysPerUnitPeriod = frequency.days;
         loan.payments = std::uniform_int_distribution<int>(2, 360)(random);
         loan.amountFinanced = std::uniform_int_distribution<int>(50000, 50000000)(random) / 100.0;
         // A rate from 0.5% to 40% a year makes the payment; the cents are then what they are.
@@ -107,16 +103,22 @@ TEST(TilAgreement, RandomLoansGiveTheAmountFinancedBackThroughTheTilPresentValue
         const double level = loan.amountFinanced * i / (1.0 - std::pow(1.0 + i, -loan.payments));
         loan.payment = std::ceil(level * 100.0) / 100.0;
         loan.firstPeriodDays = std::uniform_int_distribution<int>(1, 999)(random);
-        loan.firstPayment = loanNumber % 3 == 0 ? loan.payment * 0.5 : loan.payment;
-        loan.finalPayment = loanNumber % 5 == 0 ? loan.payment * 1.5 : loan.payment;
-        const Outcome<AppjResult> outcome = ComputeTimedAppj(loan.unit, timedFlows(loan));
-        if (std::holds_alternative<Refusal>(outcome)) {
-            // A half first payment can leave no finance charge on a low-rate loan.
-            EXPECT_LE(loan.firstPayment + loan.finalPayment + loan.payment * (loan.payments - 2),
-                      loan.amountFinanced + 0.005)
-                << std::get<Refusal>(outcome).message;
+        if (loanNumber % 3 == 0) {
+            loan.firstPayment = std::round(loan.payment * 50.0) / 100.0;
+        }
+        if (loanNumber % 5 == 0) {
+            loan.finalPayment = std::round(loan.payment * 150.0) / 100.0;
+        }
+        const Outcome<AppjResult> outcome =
+            ComputeTimedAppj(frequency.unit, PeriodicLoanFlows(loan));
+        if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
+            // Only a half first payment can leave no finance charge, on a low-rate loan.
+            EXPECT_TRUE(loan.firstPayment.has_value()) << refusal->message;
+            EXPECT_NE(refusal->message.find("no finance charge"), std::string::npos)
+                << refusal->message;
             continue;
         }
+        ++solved;
         const AppjResult& result = std::get<AppjResult>(outcome);
         EXPECT_NEAR(tilPresentValue(loan, result.unitPeriodRate), loan.amountFinanced,
                     1e-7 * loan.amountFinanced)
@@ -124,6 +126,7 @@ TEST(TilAgreement, RandomLoansGiveTheAmountFinancedBackThroughTheTilPresentValue
             << " x " << loan.payment << " after " << loan.firstPeriodDays << " days";
         EXPECT_FALSE(result.shape.irregular) << result.shape.feature;
     }
+    EXPECT_GT(solved, 550);
 }
 
 TEST(TilAgreement, RegularMonthlySeriesOnAnyDayAreThePlainAnnuity) {
