@@ -113,17 +113,27 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-// Dropped text goes in as its typed form, where the drop puts it.
+// Dropped text goes in as its typed form, where the drop puts it. Text of which some characters
+// stay out is copied, never moved, so that the window it came from keeps all of it.
 void EntryBox::dropEvent(QDropEvent* event) {
     if (isReadOnly() || !event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
         return;
     }
+    const QString dropped = event->mimeData()->text();
+    const QString typedText = typedForm(dropped);
+    if (typedText.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    Qt::DropActions actions = event->possibleActions();
+    if (typedText != dropped && event->source() != this && (actions & Qt::CopyAction)) {
+        actions = Qt::CopyAction;
+    }
     QMimeData typed;
-    typed.setText(typedForm(event->mimeData()->text()));
-    QDropEvent filtered(event->position(), event->possibleActions(), &typed, event->buttons(),
-                        event->modifiers(), event->type());
-    filtered.setDropAction(event->dropAction());
+    typed.setText(typedText);
+    QDropEvent filtered(event->position(), actions, &typed, event->buttons(), event->modifiers(),
+                        event->type());
     QLineEdit::dropEvent(&filtered);
     event->setDropAction(filtered.dropAction());
     event->setAccepted(filtered.isAccepted());
@@ -163,13 +173,13 @@ QString EntryBox::typedForm(const QString& text) {
     return typed;
 }
 
-// A paste replaces the selection with the clipboard's text in its typed form.
+// A paste replaces the selection with the clipboard's text in its typed form; when nothing of
+// it could be typed, the box stays as it is, as it does when the keys are swallowed.
 void EntryBox::pasteFrom(QClipboard::Mode mode) {
-    const QString clipboardText = QApplication::clipboard()->text(mode);
-    if (clipboardText.isEmpty() && !hasSelectedText()) {
-        return;
+    const QString typed = typedForm(QApplication::clipboard()->text(mode));
+    if (!typed.isEmpty()) {
+        insert(typed);
     }
-    insert(typedForm(clipboardText));
 }
 
 // A paste or drop that made the text longer than the limit keeps only as much of the inserted

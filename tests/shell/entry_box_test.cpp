@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 using ravelle::shell::EntryBox;
 
@@ -42,6 +43,7 @@ private slots:
     void altWithAKeyTypesNothing();
     void arrivingTextKeepsOnlyWhatCouldBeTyped_data();
     void arrivingTextKeepsOnlyWhatCouldBeTyped();
+    void droppedTextPartlyLeftOutIsCopiedNotMoved();
 
 private:
     static std::unique_ptr<EntryBox> shownBox(int typingLimit);
@@ -125,47 +127,66 @@ void EntryBoxTest::altWithAKeyTypesNothing() {
 void EntryBoxTest::arrivingTextKeepsOnlyWhatCouldBeTyped_data() {
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<QString>("before"); // the box's text, the cursor at its end
+    QTest::addColumn<bool>("selected");  // all of it selected, as entering a field leaves it
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("Ctrl+V, a decimal point") << Arrival::CtrlV << ""
-                                             << "12.5"
-                                             << "125";
-    QTest::newRow("Ctrl+V, an exponent") << Arrival::CtrlV << ""
-                                         << "1e5"
-                                         << "15";
-    QTest::newRow("Ctrl+V, letters only") << Arrival::CtrlV << ""
-                                          << "abc"
-                                          << "";
-    QTest::newRow("Ctrl+V, a line break") << Arrival::CtrlV << ""
-                                          << "42\r\n"
-                                          << "42";
-    QTest::newRow("Ctrl+V, beyond the limit") << Arrival::CtrlV << "1"
-                                              << "2x3456"
-                                              << "1234";
-    QTest::newRow("Shift+Insert") << Arrival::ShiftInsert << ""
-                                  << "4-2"
-                                  << "42";
-    QTest::newRow("the menu's Paste") << Arrival::MenuPaste << ""
-                                      << "-7 days"
-                                      << "7";
-    QTest::newRow("a drop") << Arrival::Drop << "9"
-                            << "$1.5"
-                            << "915";
-    QTest::newRow("an input method") << Arrival::InputMethod << ""
-                                     << "٣x3"
-                                     << "3";
+    const auto row = [](const char* name, Arrival arrival, const char* before, bool selected,
+                        const char* text, const char* after) {
+        QTest::newRow(name) << arrival << QString::fromUtf8(before) << selected
+                            << QString::fromUtf8(text) << QString::fromUtf8(after);
+    };
+    row("Ctrl+V, a decimal point", Arrival::CtrlV, "", false, "12.5", "125");
+    row("Ctrl+V, an exponent", Arrival::CtrlV, "", false, "1e5", "15");
+    row("Ctrl+V, a line break", Arrival::CtrlV, "", false, "42\r\n", "42");
+    row("Ctrl+V, beyond the limit", Arrival::CtrlV, "1", false, "2x3456", "1234");
+    row("Ctrl+V over a selection", Arrival::CtrlV, "12", true, "3.4", "34");
+    // Typing letters over a selection changes nothing; pasting them does not either.
+    row("Ctrl+V, letters over a selection", Arrival::CtrlV, "12", true, "abc", "12");
+    row("Shift+Insert", Arrival::ShiftInsert, "", false, "4-2", "42");
+    row("the menu's Paste", Arrival::MenuPaste, "", false, "-7 days", "7");
+    row("a drop at the end", Arrival::Drop, "9", false, "$1.5", "915");
+    row("a drop of letters", Arrival::Drop, "9", false, "x", "9");
+    row("an input method", Arrival::InputMethod, "", false, "\u0663x3", "3");
 }
 
 void EntryBoxTest::arrivingTextKeepsOnlyWhatCouldBeTyped() {
     QFETCH(Arrival, arrival);
     QFETCH(QString, before);
+    QFETCH(bool, selected);
     QFETCH(QString, text);
     QFETCH(QString, after);
     const std::unique_ptr<EntryBox> box = shownBox(4);
     QTest::keyClicks(box.get(), before);
+    if (selected) {
+        box->selectAll();
+    }
     arrive(*box, arrival, text);
     QCOMPARE(box->text(), after);
+}
+
+// A move would take all of the text from the window it came from while only part of it went
+// in: such a drop is a copy. Text that goes in whole may still be moved.
+void EntryBoxTest::droppedTextPartlyLeftOutIsCopiedNotMoved() {
+    const std::unique_ptr<EntryBox> box = shownBox(4);
+    for (const auto& [text, after, action] :
+         {std::tuple{QStringLiteral("5 days"), QStringLiteral("5"), Qt::CopyAction},
+          std::tuple{QStringLiteral("6"), QStringLiteral("56"), Qt::MoveAction}}) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(box->width() - 2, box->height() / 2);
+        // Shift proposes a move.
+        QDragEnterEvent enter(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::ShiftModifier);
+        QApplication::sendEvent(box.get(), &enter);
+        QDropEvent drop(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::ShiftModifier);
+        QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(box.get(), &drop);
+        QCOMPARE(box->text(), after);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), action);
+    }
 }
 
 QTEST_MAIN(EntryBoxTest)
