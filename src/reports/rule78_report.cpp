@@ -24,7 +24,7 @@ public:
     void printBody() {
         const rule78::Rule78Input& input = result_.Input;
         steps(2);
-        dateLine("Date on which charges started to accure:", input.BeginDate);
+        dateLine("Date on which charges started to accrue:", input.BeginDate);
         steps(1);
         dateLine("Date as of which refund is to be determined:", input.RefundDate);
         steps(1);
