@@ -1,8 +1,9 @@
 // The schedule of payments. Each payment line recomputes interest, principal and balance from
 // the loan's periodic rate:
-//   I = B x i                       (the first payment of an irregular first period:
-//                                    I = B x (i / L) x d, with d days in that period, L in a
-//                                    regular one)
+//   I = B x i                       (the first payment of an irregular first period of d days,
+//                                    L in a regular one: up to two periods, I = B x (i / L) x d;
+//                                    longer, I = B x (G - 1), G the growth over the first period
+//                                    that the APR's present value divides by, present_value.h)
 //   A = the first payment for j = 1, the regular payment P after; the last payment becomes
 //       P = RoundDec(B + I), so that it pays the balance off
 //   R = A - I
@@ -11,6 +12,7 @@
 // rounded to cents with RoundDec.
 #include "reports/schedule_report.h"
 
+#include "calc/til/present_value.h"
 #include "calc/til/result_texts.h"
 #include "common/checked_arithmetic.h"
 #include "common/display_format.h"
@@ -182,14 +184,27 @@ private:
         }
     }
 
+    // The interest of payment j on the balance before it (formulas at the top of this file).
+    double interestOf(long j) const {
+        const til::TilLoan& loan = loan_;
+        if (j != 1 || loan.FirstPerDays == loan.LengthofPeriod) {
+            return checked::Finite(balance_ * loan.testrate);
+        }
+        if (loan.FirstPerDays > 2 * loan.LengthofPeriod) {
+            const til::FirstPeriod first =
+                til::SplitFirstPeriod(loan.FirstPerDays, loan.LengthofPeriod);
+            const double growth = til::FirstPeriodGrowth(
+                loan.testrate, loan.testrate * first.FirstPeriodFraction, first.WholeFirstPeriods);
+            return checked::Finite(balance_ * (growth - 1.0));
+        }
+        return checked::Finite(balance_ * checked::Divide(loan.testrate, loan.LengthofPeriod) *
+                               loan.FirstPerDays);
+    }
+
     void printPaymentLine(int line) {
         const til::TilLoan& loan = loan_;
         const long j = paymentNumber_;
-        const double interest =
-            j == 1 && loan.FirstPerDays != loan.LengthofPeriod
-                ? checked::Finite(balance_ * checked::Divide(loan.testrate, loan.LengthofPeriod) *
-                                  loan.FirstPerDays)
-                : checked::Finite(balance_ * loan.testrate);
+        const double interest = interestOf(j);
         if (j >= loan.NumMonths) {
             payment_ = Cents(balance_ + interest);
         }

@@ -470,6 +470,57 @@ TEST(PrintScheduleNew, IrregularFirstPeriodAndPayments) {
               (std::vector<std::string>{"        Totals for all years: ", "$729.63", "$5,000.00"}));
 }
 
+TEST(PrintScheduleNew, AFirstPeriodLongerThanTwoPeriodsGrowsAsTheAprCountsIt) {
+    // 10,000 in 36 monthly payments of 332.14. Up to two periods the first interest is simple,
+    // B x i / 30 x d. Beyond, it is the growth of the balance over the first period as the APR's
+    // present value counts it (whole periods compounded, the fraction simple), so the last
+    // payment comes back to the regular one and the interest to the finance charge, $1,957.04.
+    // Figures from an independent computation at each loan's periodic rate.
+    struct Case {
+        const char* days;
+        PaymentLine first;
+        PaymentLine last;
+        const char* loanInterest;
+    };
+    const Case cases[] = {
+        {"60",
+         {"1", "1", "$332.14", "$189.10", "$143.04", "$9,856.96"},
+         {"36", "12", "$330.90", "$3.10", "$327.80", "$.00"},
+         "$1,955.80"},
+        {"61",
+         {"1", "1", "$332.14", "$192.86", "$139.28", "$9,860.72"},
+         {"36", "12", "$332.16", "$3.11", "$329.05", "$.00"},
+         "$1,957.06"},
+        {"90",
+         {"1", "1", "$332.14", "$271.47", "$60.67", "$9,939.33"},
+         {"36", "12", "$332.14", "$2.95", "$329.19", "$.00"},
+         "$1,957.04"},
+        {"365",
+         {"1", "1", "$332.14", "$769.40", "-$437.26", "$10,437.26"},
+         {"36", "12", "$332.15", "$2.02", "$330.13", "$.00"},
+         "$1,957.05"},
+    };
+    const auto fields = [](const PaymentLine& line) {
+        return std::vector<std::string>{line.number,   line.line,      line.payment,
+                                        line.interest, line.principal, line.balance};
+    };
+    for (const Case& c : cases) {
+        LoanEntry entry = Entry("10000", "36", "332.14");
+        entry.firstPeriodDays = c.days;
+        const PrintedSchedule printed(ComputeLoan(entry));
+        ASSERT_EQ(printed.pages(), 2) << c.days << " days";
+        const auto first = PaymentLines(printed.page(1));
+        const auto last = PaymentLines(printed.page(2));
+        ASSERT_FALSE(first.empty() || last.empty()) << c.days << " days";
+        EXPECT_EQ(fields(first.front()), fields(c.first)) << c.days << " days";
+        EXPECT_EQ(fields(last.back()), fields(c.last)) << c.days << " days";
+        EXPECT_EQ(TotalsLines(printed.page(2)).back(),
+                  (std::vector<std::string>{"        Totals for all years: ", c.loanInterest,
+                                            "$10,000.00"}))
+            << c.days << " days";
+    }
+}
+
 TEST(PrintScheduleNew, CaseLinesStandAtColumnFiveUnderTheDate) {
     ReportFixture settings;
     settings.state.CaseLine1 = "Smith v. Jones, No. 02-1234";
