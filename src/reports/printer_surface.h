@@ -69,6 +69,15 @@ public:
     // CurrentX becomes 0 and CurrentY grows by one line height of the current font.
     virtual void endLine() = 0;
 
+    // The line height of the current font: how far endLine moves down, and how far a line of
+    // text reaches below its top.
+    virtual float lineHeight() = 0;
+
+    // Height of the printable area in twips; 0 for none. No line reaches below it: text that
+    // would goes on a continuation page, and a report that keeps blocks of lines together asks
+    // for this height before it begins a block.
+    virtual float printableHeight() = 0;
+
     // Finishes the page; output goes on a fresh page from (0, 0).
     virtual void newPage() = 0;
 

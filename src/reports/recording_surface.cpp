@@ -105,8 +105,4 @@ float RecordingSurface::lineHeight() {
     return ModelLineHeight(fontName(), fontSize(), bold());
 }
 
-float RecordingSurface::ascent() {
-    return ModelAscent(fontName(), fontSize(), bold());
-}
-
 } // namespace ravelle::reports

@@ -10,6 +10,10 @@
 //   B = RoundDec(RoundDec(B) - RoundDec(R))
 // I and R are printed unrounded (shown to cents); the block and loan totals add the values
 // rounded to cents with RoundDec.
+//
+// Pages: two blocks on the first page and three on every later one, and a block that would
+// reach below the printable area (the last block with the loan totals under it) goes whole to
+// the next page under that page's headings.
 #include "reports/schedule_report.h"
 
 #include "calc/til/present_value.h"
@@ -147,12 +151,46 @@ private:
         return loan_.numlines > 0 ? static_cast<double>(loan_.numlines) : loan_.NumMonths;
     }
 
+    // The payment lines of the block that begins with the next payment.
+    long linesInNextBlock() const {
+        long lines = 0;
+        for (int line = 1; line <= paymentsPerBlock() && paymentNumber_ + lines <= loan_.NumMonths;
+             ++line) {
+            ++lines;
+        }
+        return lines;
+    }
+
+    // Whether a block of `lines` payments, with the loan totals when it is the last, still ends
+    // within the printable area from the current line on: a blank line, the block heading, the
+    // payments, a blank line and the block totals.
+    bool nextBlockFits(long lines) {
+        const float height = surface_.printableHeight();
+        if (height <= 0.0f) {
+            return true;
+        }
+        const bool last = paymentNumber_ + lines > loan_.NumMonths;
+        const long blockLines = lines + 4 + (last ? 1 : 0);
+        return surface_.currentY() + static_cast<float>(blockLines) * surface_.lineHeight() <=
+               height;
+    }
+
+    void startLaterPage() {
+        ++page_;
+        surface_.newPage();
+        printLaterPageHeadings();
+    }
+
     void printBlocks() {
         const double payments = loan_.NumMonths;
         const double perBlock = paymentsPerBlock();
         int block = 1;
         int blocksOnPage = 0;
         while (paymentNumber_ <= payments) {
+            if (blocksOnPage > 0 && !nextBlockFits(linesInNextBlock())) {
+                startLaterPage();
+                blocksOnPage = 0;
+            }
             surface_.endLine();
             surface_.print(monthly_ ? "  Year #" : "  Period #");
             surface_.printNumber(block);
@@ -175,9 +213,7 @@ private:
             ++blocksOnPage;
             const int pageBlocks = page_ == 1 ? kFirstPageBlocks : kLaterPageBlocks;
             if (paymentNumber_ <= payments && blocksOnPage == pageBlocks) {
-                ++page_;
-                surface_.newPage();
-                printLaterPageHeadings();
+                startLaterPage();
                 blocksOnPage = 0;
             }
             ++block;

@@ -89,6 +89,14 @@ void SkipUnsupportedSurface::endLine() {
     SkipIfUnsupported([&] { surface_.endLine(); });
 }
 
+float SkipUnsupportedSurface::lineHeight() {
+    return surface_.lineHeight();
+}
+
+float SkipUnsupportedSurface::printableHeight() {
+    return surface_.printableHeight();
+}
+
 void SkipUnsupportedSurface::newPage() {
     SkipIfUnsupported([&] { surface_.newPage(); });
 }

@@ -28,6 +28,8 @@ public:
     void print(std::string_view text) override;
     void column(int n) override;
     void endLine() override;
+    float lineHeight() override;
+    float printableHeight() override;
     void newPage() override;
     void endDocument() override;
     void abandonDocument() override;

@@ -74,15 +74,6 @@ protected:
     virtual void drawText(float x, float y, std::string_view text) = 0;
     virtual float measureText(std::string_view text) = 0;
     virtual float averageCharWidth() = 0;
-    virtual float lineHeight() = 0;
-    // From the top of a line to the baseline its letters stand on.
-    virtual float ascent() = 0;
-
-    // Height of the printable area in twips; 0 for none. Text whose baseline would fall below
-    // it goes on a continuation page, two lines from its top, so that no line of a report is
-    // ever lost off the paper. A line whose letters stand on the area stays where it is, even
-    // when the room of its descenders reaches beyond.
-    virtual float printableHeight() = 0;
 
     // Fonts every surface starts with.
     static constexpr const char* kInitialFontName = "Courier New";

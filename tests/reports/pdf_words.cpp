@@ -80,9 +80,13 @@ QStringList Texts(const PdfPage& line) {
     return texts;
 }
 
-CommandResult RunCli(const QStringList& arguments, const QString& workingDirectory) {
+CommandResult RunCli(const QStringList& arguments, const QString& workingDirectory,
+                     const std::function<void()>& childSetup) {
     QProcess cli;
     cli.setWorkingDirectory(workingDirectory);
+    if (childSetup) {
+        cli.setChildProcessModifier(childSetup);
+    }
     cli.start(QCoreApplication::applicationDirPath() + "/ravelle-cli", arguments);
     cli.waitForFinished(60000);
     return CommandResult{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
