@@ -96,6 +96,9 @@ public:
     virtual bool printsToFile() const = 0;
     virtual void setOutputFile(const std::string& path) = 0;
 
+    // The title of the next document: the title of a PDF file, the name of a print job.
+    virtual void setDocumentTitle(const std::string& title) = 0;
+
     // Prints an integer as a blank (a minus sign when negative), the digits and a blank.
     void printNumber(long value);
 };

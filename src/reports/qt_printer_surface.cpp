@@ -129,7 +129,7 @@ void QtPrinterSurface::configurePrinter() {
     printer_->setPageSize(QPageSize(QPageSize::Letter));
     printer_->setPageOrientation(PageOrientationOf(orientation_));
     printer_->setCopyCount(copies_);
-    printer_->setDocName(QStringLiteral("Ravelle"));
+    printer_->setDocName(QString::fromStdString(documentTitle()));
     printer_->setCreator(QStringLiteral("Ravelle"));
     if (printers_.currentIsPdf()) {
         const double margin = kPdfMarginTwips / kTwipsPerInch;
@@ -186,7 +186,7 @@ void QtPrinterSurface::openPdfFile() {
     auto writer = std::make_unique<QPdfWriter>(bytes.get());
     writer->setResolution(printer_->resolution());
     writer->setPageLayout(printer_->pageLayout());
-    writer->setTitle(QStringLiteral("Ravelle"));
+    writer->setTitle(QString::fromStdString(documentTitle()));
     writer->setCreator(QStringLiteral("Ravelle"));
     pdfFile_ = std::move(file);
     pdfBytes_ = std::move(bytes);

@@ -32,6 +32,7 @@ struct RecordedDocument {
     bool ended = false;     // handed to the printer by endDocument
     bool abandoned = false; // dropped by abandonDocument
     std::string outputFile; // the file named when the document began, if any
+    std::string title;      // the document title when the document began
 };
 
 class RecordingSurface : public SurfaceBase {

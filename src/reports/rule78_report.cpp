@@ -119,6 +119,7 @@ void PrintR78Info(PrinterSurface& surface, const rule78::Rule78Result& result,
                   ReportContext& context, std::string_view /*TypeOfDoc*/) {
     const ReportFont font = ReportFontFromSetting(context.settingsLine12);
     context.state.ReportFontName = font.name;
+    surface.setDocumentTitle(DocumentTitle(ReportTitle(ReportKind::Rule78), context.state));
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
         page.setScaleTwips();
         page.setOrientation(Orientation::Portrait);

@@ -310,6 +310,7 @@ void SetNumlinesFromPeriod(til::TilLoan& loan) {
 
 void PrintScheduleNew(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context) {
     const double topOffset = ScheduleTopOffset(context.settingsLine18);
+    surface.setDocumentTitle(DocumentTitle("Schedule of Payments", context.state));
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
         const int copies = context.state.PrintCopies;
         for (int copy = 1; copy <= copies; ++copy) {

@@ -121,4 +121,8 @@ void SkipUnsupportedSurface::setOutputFile(const std::string& path) {
     surface_.setOutputFile(path);
 }
 
+void SkipUnsupportedSurface::setDocumentTitle(const std::string& title) {
+    surface_.setDocumentTitle(title);
+}
+
 } // namespace ravelle::reports

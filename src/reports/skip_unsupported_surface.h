@@ -36,6 +36,7 @@ public:
     void showSetupDialog() override;
     bool printsToFile() const override;
     void setOutputFile(const std::string& path) override;
+    void setDocumentTitle(const std::string& title) override;
 
 private:
     PrinterSurface& surface_;

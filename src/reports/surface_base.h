@@ -49,6 +49,7 @@ public:
     void endDocument() override;
     void abandonDocument() override;
     void setOutputFile(const std::string& path) override { outputFile_ = path; }
+    void setDocumentTitle(const std::string& title) override { documentTitle_ = title; }
 
     const std::string& fontName() const { return fontName_; }
     double fontSize() const { return fontSize_; }
@@ -58,6 +59,7 @@ public:
     int page() const { return page_; }
     // The file a printer that writes files writes the next document to.
     const std::string& outputFile() const { return outputFile_; }
+    const std::string& documentTitle() const { return documentTitle_; }
 
 protected:
     // Called first by every operation; a surface throws here to refuse it.
@@ -90,6 +92,7 @@ private:
     bool inDocument_ = false;
     int page_ = 0;
     std::string outputFile_;
+    std::string documentTitle_;
 };
 
 } // namespace ravelle::reports

@@ -42,4 +42,7 @@ struct CommandResult {
 CommandResult RunCli(const QStringList& arguments, const QString& workingDirectory,
                      const std::function<void()>& childSetup = {});
 
+// The Title pdfinfo reports for the PDF at `path`.
+QString PdfTitle(const QString& path);
+
 } // namespace ravelle::reports::testing

@@ -186,13 +186,15 @@ private slots:
 
     void scheduleSheetsKeepEveryLineOnThePrintableAreaUnderTheirHeading_data() {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("title");
         const QStringList everyTwoWeeks{
             "--amount-financed", "8000", "--payments",  "78",
             "--payment",         "120",  "--frequency", "every-two-weeks"};
         QTest::newRow("every two weeks, both case lines")
-            << everyTwoWeeks + QStringList{"--case-line-1", "a", "--case-line-2", "b"};
+            << everyTwoWeeks + QStringList{"--case-line-1", "a", "--case-line-2", "b"}
+            << "Schedule of Payments - a";
         QTest::newRow("every two weeks, second case line")
-            << everyTwoWeeks + QStringList{"--case-line-2", "x"};
+            << everyTwoWeeks + QStringList{"--case-line-2", "x"} << "Schedule of Payments";
         QTest::newRow("weekly, both case lines, offset 900")
             << QStringList{"--amount-financed", "2000",
                            "--payments",        "52",
@@ -200,12 +202,14 @@ private slots:
                            "--frequency",       "weekly",
                            "--case-line-1",     "Smith v. Jones",
                            "--case-line-2",     "b",
-                           "--offset",          "900"};
+                           "--offset",          "900"}
+            << "Schedule of Payments - Smith v. Jones";
     }
     void scheduleSheetsKeepEveryLineOnThePrintableAreaUnderTheirHeading() {
         // The PDF printer's printable area lies a quarter inch (18 points) in from every edge of
         // the 612 x 792 point sheet.
         QFETCH(QStringList, arguments);
+        QFETCH(QString, title);
         const CommandResult result = RunCli(QStringList{"print", "schedule"} + arguments +
                                                 QStringList{"--pdf", "sheets.pdf"},
                                             dir_.path());
@@ -230,6 +234,7 @@ private slots:
                                         .arg(word.yMax)));
             }
         }
+        QCOMPARE(PdfTitle(pdf), title);
     }
 
     void aPdfNotWrittenWholeIsAPrintingProblem_data() {
