@@ -73,9 +73,9 @@ public:
     // text reaches below its top.
     virtual float lineHeight() = 0;
 
-    // Height of the printable area in twips; 0 for none. No line reaches below it: text that
-    // would goes on a continuation page, and a report that keeps blocks of lines together asks
-    // for this height before it begins a block.
+    // Height of the printable area in twips; 0 for none. No line reaches below it: a line that
+    // would is continued on a new page, two lines from its top, and a report that keeps blocks
+    // of lines together asks for this height before it begins a block.
     virtual float printableHeight() = 0;
 
     // Finishes the page; output goes on a fresh page from (0, 0).
