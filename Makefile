@@ -1,5 +1,5 @@
 # Entry points for a fresh Debian machine: `make run` and `make test`.
-.PHONY: deps build run test asan bench format
+.PHONY: deps build run test asan bench package format
 
 deps:
 	./scripts/install-deps.sh
@@ -27,6 +27,13 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release --target ravelle-bench
 	./build/release/bin/ravelle-bench
+
+# The Debian package from the release build of the installed programs only (no tests):
+# build/release/package/ravelle_<version>_<arch>.deb.
+package: deps
+	cmake --preset release
+	cmake --build --preset release --target ravelle ravelle-cli ravelle_data ravelle_desktop_files
+	cd build/release && cpack -G DEB
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
