@@ -1,8 +1,7 @@
-// --help, --version, the runtime folder and the start without a display.
+// --help, --version and the start without a display.
 #include "app/desktop_command_line.h"
 
 #include "shell/program_facts.h"
-#include "shell/user_files.h"
 
 #include <QByteArray>
 
@@ -94,13 +93,6 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv, std::ostream&
         }
     }
     return std::nullopt;
-}
-
-void UsePrivateRuntimeFolderWhenNeeded() {
-    const auto folder = shell::RuntimeFolder(shell::ProcessEnvironment());
-    if (folder && Variable("XDG_RUNTIME_DIR") != folder->string()) {
-        ::setenv("XDG_RUNTIME_DIR", folder->c_str(), 1);
-    }
 }
 
 std::unique_ptr<QApplication> StartApplicationOrExplain(int& argc, char** argv) {

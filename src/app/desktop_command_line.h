@@ -1,6 +1,6 @@
 // What the desktop program does before its windows: the options it answers without a display
-// (--help, --version), the private runtime folder when the session gave none, and the one line it
-// prints instead of Qt's abort when no display can be opened.
+// (--help, --version), and the one line it prints instead of Qt's abort when no display can be
+// opened.
 #pragma once
 
 #include <QApplication>
@@ -17,10 +17,6 @@ extern const char* const kDesktopHelp;
 // Answers --help and --version on `out`; the exit status then, nothing when neither was given
 // (the program starts, and Qt takes the options it knows).
 std::optional<int> AnswerInformationOptions(int argc, char** argv, std::ostream& out);
-
-// Points XDG_RUNTIME_DIR at a private folder of this user's when it names none (a session started
-// without one, such as su or a service), so that Qt finds one without warning about it.
-void UsePrivateRuntimeFolderWhenNeeded();
 
 // The QApplication; when no display can be opened, prints "ravelle: no display: <why>; for the
 // command line use ravelle-cli" on standard error and ends the program with status 1 instead of

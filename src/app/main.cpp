@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     // Before any thread starts, so that every thread leaves these signals to it.
     ravelle::shell::TerminationSignals terminationSignals;
-    ravelle::app::UsePrivateRuntimeFolderWhenNeeded();
+    ravelle::shell::UsePrivateRuntimeFolderWhenNeeded();
     const auto application = ravelle::app::StartApplicationOrExplain(argc, argv);
     QApplication::setApplicationName(ravelle::shell::kProgramTitle);
     QApplication::setApplicationVersion(QString::fromStdString(ravelle::shell::VersionText()));

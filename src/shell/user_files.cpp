@@ -169,4 +169,12 @@ std::optional<fs::path> RuntimeFolder(const Environment& environment) {
     return std::nullopt;
 }
 
+void UsePrivateRuntimeFolderWhenNeeded() {
+    const Environment environment = ProcessEnvironment();
+    const auto folder = RuntimeFolder(environment);
+    if (folder && environment("XDG_RUNTIME_DIR") != folder->string()) {
+        ::setenv("XDG_RUNTIME_DIR", folder->c_str(), 1);
+    }
+}
+
 } // namespace ravelle::shell

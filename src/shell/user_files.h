@@ -65,4 +65,9 @@ void SeedUserFiles(const ProgramFolders& folders);
 // "ravelle-runtime-<uid>". Nothing when no such folder can be had.
 std::optional<std::filesystem::path> RuntimeFolder(const Environment& environment);
 
+// Points XDG_RUNTIME_DIR at RuntimeFolder when the variable names no such folder (a session
+// started without one, such as su, runuser or a service), so that Qt, started after this, finds
+// one without warning about it. Call it before the QApplication is made.
+void UsePrivateRuntimeFolderWhenNeeded();
+
 } // namespace ravelle::shell

@@ -217,8 +217,7 @@ void FrmWelcome::GetFlower() {
         const QString folder =
             services_.dataDirectory.isEmpty() ? QDir::currentPath() : services_.dataDirectory;
         const QString file = QDir(folder).filePath(QStringLiteral("corvathlogo.bmp"));
-        const QFileInfo info(file);
-        if (!info.exists()) {
+        if (!QFileInfo::exists(file)) {
             throw failure::fileNotFound();
         }
         // Reading a FIFO or a device would wait for ever.

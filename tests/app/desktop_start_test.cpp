@@ -1,7 +1,8 @@
-// The desktop program started as a user starts it: without a display it says so in one line;
-// --help and --version need none; offscreen it starts, takes its lock in a private runtime folder
-// without Qt's warning about XDG_RUNTIME_DIR, and SIGTERM ends it through its exit sequence,
-// portable in a copied folder or installed in a tree moved anywhere.
+// The programs started as a user starts them. The desktop program without a display says so in one
+// line; --help and --version need none; offscreen it starts, takes its lock in a private runtime
+// folder without Qt's warning about XDG_RUNTIME_DIR, and SIGTERM ends it through its exit
+// sequence, portable in a copied folder or installed in a tree moved anywhere. ravelle-cli prints
+// without that warning too.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -71,6 +72,7 @@ private slots:
     void helpAndVersionNeedNoDisplay();
     void offscreenStartAndTerminationSignal_data();
     void offscreenStartAndTerminationSignal();
+    void commandLinePrintingWarnsNothingWithoutARuntimeFolder();
 };
 
 void DesktopStartTest::withoutADisplayOneLineAndStatus1_data() {
@@ -160,6 +162,20 @@ void DesktopStartTest::offscreenStartAndTerminationSignal() {
     } else {
         QVERIFY(!QDir(home + "/.config/ravelle").exists());
     }
+}
+
+void DesktopStartTest::commandLinePrintingWarnsNothingWithoutARuntimeFolder() {
+    QTemporaryDir root;
+    const QProcessEnvironment environment =
+        CleanEnvironment({{"HOME", root.path()}, {"TMPDIR", root.path()}});
+    const QString pdf = root.filePath("til.pdf");
+    const Run run = RunToEnd(RAVELLE_CLI_PATH,
+                             {"print", "til", "--amount-financed", "1000", "--payments", "12",
+                              "--payment", "90", "--pdf", pdf},
+                             environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, "TIL calculations report printed to " + pdf + "\n");
 }
 
 QTEST_GUILESS_MAIN(DesktopStartTest)
