@@ -28,12 +28,14 @@ bench: deps
 	cmake --build --preset release --target ravelle-bench
 	./build/release/bin/ravelle-bench
 
-# The Debian package from the release build of the installed programs only (no tests):
-# build/release/package/ravelle_<version>_<arch>.deb.
+# The Debian package of the installed programs (no tests are built for it):
+# build/<preset>/package/ravelle_<version>_<arch>.deb, from the release build by default.
+# PACKAGE_PRESET=dev packages the build `make test` has just made (CI does, to stay quick).
+PACKAGE_PRESET ?= release
 package: deps
-	cmake --preset release
-	cmake --build --preset release --target ravelle ravelle-cli ravelle_data ravelle_desktop_files
-	cd build/release && cpack -G DEB
+	cmake --preset $(PACKAGE_PRESET)
+	cmake --build --preset $(PACKAGE_PRESET) --target ravelle ravelle-cli ravelle_data ravelle_desktop_files
+	cd build/$(PACKAGE_PRESET) && cpack -G DEB
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
