@@ -5,6 +5,7 @@
 #include "common/failure.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
+#include "shell/user_files.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -63,6 +64,8 @@ std::unique_ptr<QApplication> StartQt() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
+    // Without a session's runtime folder Qt would warn about XDG_RUNTIME_DIR on every print.
+    shell::UsePrivateRuntimeFolderWhenNeeded();
     static int argc = 1;
     static char name[] = "ravelle-cli";
     static char* argv[] = {name, nullptr};
