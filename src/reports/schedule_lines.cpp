@@ -1,6 +1,7 @@
 // The figures of the schedule of payments (formulas in schedule_lines.h).
 #include "reports/schedule_lines.h"
 
+#include "calc/til/present_value.h"
 #include "common/checked_arithmetic.h"
 #include "common/round_dec.h"
 
@@ -9,6 +10,21 @@ namespace {
 
 double Cents(double value) {
     return RoundDec(value, -2);
+}
+
+// The interest of payment j on the balance B before it (formulas in schedule_lines.h).
+double interestOf(const til::TilLoan& loan, long j, double balance) {
+    if (j != 1 || loan.FirstPerDays == loan.LengthofPeriod) {
+        return checked::Finite(balance * loan.testrate);
+    }
+    if (loan.FirstPerDays > 2 * loan.LengthofPeriod) {
+        const til::FirstPeriod first = til::SplitFirstPeriod(loan.FirstPerDays, loan.LengthofPeriod);
+        const double growth = til::FirstPeriodGrowth(
+            loan.testrate, loan.testrate * first.FirstPeriodFraction, first.WholeFirstPeriods);
+        return checked::Finite(balance * (growth - 1.0));
+    }
+    return checked::Finite(balance * checked::Divide(loan.testrate, loan.LengthofPeriod) *
+                           loan.FirstPerDays);
 }
 
 } // namespace
@@ -26,12 +42,7 @@ Schedule ComputeSchedule(const til::TilLoan& loan) {
         ScheduleBlock& current = schedule.blocks.emplace_back();
         current.number = block;
         for (int line = 1; line <= perBlock && j <= payments; ++line, ++j) {
-            const double interest =
-                j == 1 && loan.FirstPerDays != loan.LengthofPeriod
-                    ? checked::Finite(balance *
-                                      checked::Divide(loan.testrate, loan.LengthofPeriod) *
-                                      loan.FirstPerDays)
-                    : checked::Finite(balance * loan.testrate);
+            const double interest = interestOf(loan, j, balance);
             if (j >= loan.NumMonths) {
                 regular = Cents(balance + interest);
             }

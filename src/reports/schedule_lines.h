@@ -1,9 +1,10 @@
 // The figures of the schedule of payments, computed once for the printed schedule and for its
 // CSV export. Each payment line recomputes interest, principal and balance from the loan's
 // periodic rate:
-//   I = B x i                       (the first payment of an irregular first period:
-//                                    I = B x (i / L) x d, with d days in that period, L in a
-//                                    regular one)
+//   I = B x i                       (the first payment of an irregular first period of d days,
+//                                    L in a regular one: up to two periods, I = B x (i / L) x d;
+//                                    longer, I = B x (G - 1), G the growth over the first period
+//                                    that the APR's present value divides by, present_value.h)
 //   A = the first payment for j = 1, the regular payment P after; the last payment becomes
 //       P = RoundDec(B + I), so that it pays the balance off
 //   R = A - I

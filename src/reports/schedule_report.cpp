@@ -1,5 +1,7 @@
 // The schedule of payments: the figures of ComputeSchedule (schedule_lines.h) in yearly or period
-// blocks, two blocks on the first page and three on each later one.
+// blocks. Pages: two blocks on the first page and three on every later one, and a block that
+// would reach below the printable area (the last block with the loan totals under it) goes whole
+// to the next page under that page's headings.
 #include "reports/schedule_report.h"
 
 #include "calc/til/result_texts.h"
@@ -126,11 +128,35 @@ private:
         surface_.endLine();
     }
 
+    // Whether a block of `lines` payments, with the loan totals when it is the last, still ends
+    // within the printable area from the current line on: a blank line, the block heading, the
+    // payments, a blank line and the block totals.
+    bool nextBlockFits(std::size_t lines, bool last) {
+        const float height = surface_.printableHeight();
+        if (height <= 0.0f) {
+            return true;
+        }
+        const std::size_t blockLines = lines + 4 + (last ? 1 : 0);
+        return surface_.currentY() + static_cast<float>(blockLines) * surface_.lineHeight() <=
+               height;
+    }
+
+    void startLaterPage() {
+        ++page_;
+        surface_.newPage();
+        printLaterPageHeadings();
+    }
+
     void printBlocks() {
         const std::vector<ScheduleBlock>& blocks = schedule_.blocks;
         int blocksOnPage = 0;
         for (std::size_t index = 0; index < blocks.size(); ++index) {
             const ScheduleBlock& block = blocks[index];
+            const bool last = index + 1 == blocks.size();
+            if (blocksOnPage > 0 && !nextBlockFits(block.lines.size(), last)) {
+                startLaterPage();
+                blocksOnPage = 0;
+            }
             surface_.endLine();
             surface_.print(monthly_ ? "  Year #" : "  Period #");
             surface_.printNumber(block.number);
@@ -148,10 +174,8 @@ private:
 
             ++blocksOnPage;
             const int pageBlocks = page_ == 1 ? kFirstPageBlocks : kLaterPageBlocks;
-            if (index + 1 < blocks.size() && blocksOnPage == pageBlocks) {
-                ++page_;
-                surface_.newPage();
-                printLaterPageHeadings();
+            if (!last && blocksOnPage == pageBlocks) {
+                startLaterPage();
                 blocksOnPage = 0;
             }
         }
@@ -212,6 +236,7 @@ void SetNumlinesFromPeriod(til::TilLoan& loan) {
 
 void PrintScheduleNew(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context) {
     const double topOffset = ScheduleTopOffset(context.settingsLine18);
+    surface.setDocumentTitle(DocumentTitle("Schedule of Payments", context.state));
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
         const int copies = context.state.PrintCopies;
         for (int copy = 1; copy <= copies; ++copy) {

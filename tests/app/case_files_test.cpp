@@ -112,9 +112,11 @@ void CaseFilesTest::init() {
         .mainMenu = &rig->menu(),
     });
     dialogs = std::make_unique<shell::testing::ScriptedFileDialogs>();
-    // The recent cases beside the settings file, as in the program.
-    services = std::make_unique<ravelle::app::ScreenServices>(
-        ravelle::app::ScreenServices{.printRun = *printRun, .printing = *printing});
+    // The recent cases beside the copied settings file.
+    services = std::make_unique<ravelle::app::ScreenServices>(ravelle::app::ScreenServices{
+        .printRun = *printRun,
+        .printing = *printing,
+        .recentCases = shell::RecentCases(rig->directory.path() / shell::kRecentCasesFileName)});
     ravelle::app::RegisterCalculatorScreens(rig->menu(), *services);
     QVERIFY(rig->menu().Form_Load());
     Screen::pump();

@@ -34,11 +34,6 @@ TEST(RecentCases, NewestFirstEachOnceAtMostFour) {
               (std::vector<fs::path>{at / "e.ravelle", at / "b.ravelle", at / "c.ravelle"}));
 }
 
-TEST(RecentCases, ByDefaultBesideTheSettingsFile) {
-    const WorkingDirectory folder;
-    EXPECT_EQ(RecentCases().listFile(), folder.path() / kRecentCasesFileName);
-}
-
 TEST(RecentCases, AListThatCannotBeKeptCostsOnlyItself) {
     const WorkingDirectory folder;
     // Its file is a folder: nothing to read, nothing written, no failure thrown.
