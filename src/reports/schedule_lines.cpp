@@ -18,7 +18,8 @@ double interestOf(const til::TilLoan& loan, long j, double balance) {
         return checked::Finite(balance * loan.testrate);
     }
     if (loan.FirstPerDays > 2 * loan.LengthofPeriod) {
-        const til::FirstPeriod first = til::SplitFirstPeriod(loan.FirstPerDays, loan.LengthofPeriod);
+        const til::FirstPeriod first =
+            til::SplitFirstPeriod(loan.FirstPerDays, loan.LengthofPeriod);
         const double growth = til::FirstPeriodGrowth(
             loan.testrate, loan.testrate * first.FirstPeriodFraction, first.WholeFirstPeriods);
         return checked::Finite(balance * (growth - 1.0));
