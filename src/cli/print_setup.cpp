@@ -26,7 +26,8 @@ const char* const kPrintOptionsHelp =
     "  --case-line-2 TEXT         second case description line, up to 75 characters\n"
     "  --font courier|times       report font of the TIL and Rule of 78s reports (default\n"
     "                             courier); the schedule always prints in Courier New\n"
-    "  --offset TWIPS             vertical print offset, as settings line 18 (default 0)\n"
+    "  --offset TWIPS             vertical print offset, as settings line 18, 0 to 900\n"
+    "                             (default 0)\n"
     "  --help                     this text\n";
 
 namespace {
@@ -87,7 +88,8 @@ PrintRequest ReadPrintRequest(const ParsedOptions& options) {
     request.settingsLine12 =
         ChooseWord(options, "font", kFontWords, "courier") == "times" ? "1" : "0";
     request.settingsLine18 = std::to_string(
-        WholeNumberOption("offset", options.Value("offset").value_or("0"), -32768, 32767));
+        WholeNumberOption("offset", options.Value("offset").value_or("0"),
+                          reports::kPrintOffsetMinimum, reports::kPrintOffsetMaximum));
     return request;
 }
 
