@@ -198,11 +198,12 @@ Rule78Entries readRule78Entries(const Json& entries) {
     return read;
 }
 
-std::map<std::string, std::string> readDisclosureCheck(const Json& root) {
-    std::map<std::string, std::string> read;
+// The disclosure check's texts, put through the check's own field rules.
+til::DisclosureCheckEntries readDisclosureCheck(const Json& root, CaseKind kind) {
+    std::map<std::string, std::string> texts;
     const auto found = root.find("disclosure_check");
     if (found == root.end()) {
-        return read;
+        return {};
     }
     if (!found->is_object()) {
         throw Refused{"Its \"disclosure_check\" item should be an object ({ ... })."};
@@ -212,9 +213,22 @@ std::map<std::string, std::string> readDisclosureCheck(const Json& root) {
             throw Refused{"Its " + inQuotes(name) +
                           " item in \"disclosure_check\" should be text (in double quotes)."};
         }
-        read[name] = value.get<std::string>();
+        texts[name] = value.get<std::string>();
     }
-    return read;
+    if (texts.empty()) {
+        return {};
+    }
+    if (kind != CaseKind::Til) {
+        throw Refused{"It has a \"disclosure_check\" in a " + std::string(KindScreenName(kind)) +
+                      " case, which has none."};
+    }
+    auto entries = til::DisclosureCheckFromTexts(texts);
+    if (const auto* refused = std::get_if<std::string>(&entries)) {
+        throw Refused{*refused};
+    }
+    const auto& check = std::get<til::DisclosureCheckEntries>(entries);
+    // Security without a disclosed figure is no check.
+    return check.empty() ? til::DisclosureCheckEntries{} : check;
 }
 
 std::vector<SavedResult> readResults(const Json& root, CaseKind kind) {
@@ -286,7 +300,7 @@ CaseFile readCase(const Json& root, const CalendarDate& today) {
     } else {
         read.entries = readRule78Entries(entries);
     }
-    read.disclosureCheck = readDisclosureCheck(root);
+    read.disclosureCheck = readDisclosureCheck(root, kind);
     read.results = readResults(root, kind);
     checkEntries(read, today);
     return read;
@@ -441,7 +455,7 @@ std::string CaseText(const CaseFile& caseFile) {
     root["entries"] =
         std::visit([](const auto& entries) { return entriesJson(entries); }, caseFile.entries);
     Json disclosure = Json::object();
-    for (const auto& [name, text] : caseFile.disclosureCheck) {
+    for (const auto& [name, text] : til::DisclosureCheckTexts(caseFile.disclosureCheck)) {
         disclosure[name] = text;
     }
     root["disclosure_check"] = disclosure;

@@ -8,7 +8,8 @@
 //     "kind": "til",                      (or "rule78"; "irregular" is reserved)
 //     "description": ["Smith v. Jones, No. 02-1234", "Disclosures of a used-car purchase"],
 //     "entries": { "amount_financed": "    10,000.00", ... },
-//     "disclosure_check": { "apr": "11.12%" },   (texts by name; may be empty)
+//     "disclosure_check": { "apr": "11.00", "finance_charge": "       661.88",
+//                           "secured_by_dwelling": "no" },   (TIL only; empty without a check)
 //     "results": { "apr_4": "11.1231%", ... }     (empty when never calculated)
 //   }
 //
@@ -19,6 +20,7 @@
 #pragma once
 
 #include "calc/rule78/rule78_refund.h"
+#include "screens/til/disclosure_check.h"
 
 #include <array>
 #include <cstdint>
@@ -88,8 +90,9 @@ struct SavedResult {
 struct CaseFile {
     std::array<std::string, 2> description;
     std::variant<TilEntries, Rule78Entries> entries;
-    // Entries of the disclosure check, by name; carried through unchanged.
-    std::map<std::string, std::string> disclosureCheck;
+    // The TIL screen's last disclosure check, as its fields left the entries; empty for none
+    // (always for a Rule of 78s case).
+    til::DisclosureCheckEntries disclosureCheck;
     // In the kind's result order (case_results.h); empty when never calculated.
     std::vector<SavedResult> results;
 

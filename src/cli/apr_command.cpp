@@ -18,7 +18,12 @@ constexpr std::string_view kAprHelpHead =
     "\n"
     "Computes the Truth-in-Lending APR of a loan: the finance charge, the total of payments, the\n"
     "APR at two, three and four decimals and the test number (the present value of the payments\n"
-    "at the APR shown). Values are read as the TIL screen's entry fields read them.\n"
+    "at the APR shown). Values are read as the TIL screen's entry fields read them. The same loan\n"
+    "also goes through the exact actuarial method of Regulation Z, Appendix J: its APR is shown\n"
+    "beside the stepped one, with a note when the two differ by more than 0.005 point, and any\n"
+    "disclosed APR and finance charge are judged against it under 12 CFR 1026.22(a) and\n"
+    "1026.18(d). With --case, the case's disclosure check is judged too (each figure given\n"
+    "beside it overrides the case's).\n"
     "\n"
     "Options:\n";
 
@@ -34,15 +39,18 @@ constexpr std::string_view kAprHelpTail =
 
 int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     return RunTellingUsageErrors("apr", err, [&] {
-        const ParsedOptions given =
-            ParseOptions(args, {kAprLoanOptions, kCaseFileOptions, kJsonAndHelpOptions});
+        const ParsedOptions given = ParseOptions(
+            args, {kAprLoanOptions, kDisclosureOptions, kCaseFileOptions, kJsonAndHelpOptions});
         if (given.Has("help")) {
-            out << kAprHelpHead << kAprLoanOptionsHelp << kCaseFileOptionsHelp << kAprHelpTail;
+            out << kAprHelpHead << kAprLoanOptionsHelp << kDisclosureOptionsHelp
+                << kCaseFileOptionsHelp << kAprHelpTail;
             return kExitSuccess;
         }
         const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Til);
-        const ParsedOptions options = opened ? WithTilCase(given, *opened) : given;
-        const AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));
+        const ParsedOptions options =
+            opened ? WithCaseDisclosureCheck(WithTilCase(given, *opened), *opened) : given;
+        const AprRequest request = ReadAprRequest(options);
+        const AprOutcome outcome = RunAprCalculation(request);
         if (options.Has("json")) {
             JsonWriter json;
             WriteAprJson(json, outcome);
@@ -50,7 +58,9 @@ int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ost
         } else {
             PrintAprResult(out, outcome);
         }
-        SaveCaseOption(options, TilCaseOf(outcome, opened));
+        cases::CaseFile made = TilCaseOf(outcome, opened);
+        made.disclosureCheck = request.disclosure;
+        SaveCaseOption(options, made);
         return outcome.aprFilled ? kExitSuccess : kExitRefused;
     });
 }

@@ -122,6 +122,22 @@ ParsedOptions WithRule78Case(const ParsedOptions& options, const cases::CaseFile
     return merged;
 }
 
+ParsedOptions WithCaseDisclosureCheck(const ParsedOptions& options,
+                                      const cases::CaseFile& caseFile) {
+    const til::DisclosureCheckEntries& check = caseFile.disclosureCheck;
+    ParsedOptions merged = options;
+    if (!check.apr.empty()) {
+        fill(merged, options, "disclosed-apr", check.apr);
+    }
+    if (!check.financeCharge.empty()) {
+        fill(merged, options, "disclosed-finance-charge", trimmed(check.financeCharge));
+    }
+    if (check.securedByDwelling) {
+        fill(merged, options, "secured-by-dwelling", {});
+    }
+    return merged;
+}
+
 ParsedOptions WithCaseDescription(const ParsedOptions& options, const cases::CaseFile& caseFile) {
     ParsedOptions merged = options;
     fill(merged, options, "case-line-1", caseFile.description[0]);

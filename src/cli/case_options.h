@@ -45,13 +45,19 @@ ParsedOptions WithTilCase(const ParsedOptions& options, const cases::CaseFile& c
 // The rule78 case options with the case's entries filling those not given.
 ParsedOptions WithRule78Case(const ParsedOptions& options, const cases::CaseFile& caseFile);
 
+// The disclosure options (--disclosed-apr, --disclosed-finance-charge, --secured-by-dwelling)
+// with the case's disclosure check filling those not given; only for the commands that take them
+// (apr and print til).
+ParsedOptions WithCaseDisclosureCheck(const ParsedOptions& options,
+                                      const cases::CaseFile& caseFile);
+
 // The print options with the case's description lines filling --case-line-1 and --case-line-2
 // where not given.
 ParsedOptions WithCaseDescription(const ParsedOptions& options, const cases::CaseFile& caseFile);
 
 // The case an apr calculation makes: the entries as the screen's fields show them after it, the
 // results when it gave an APR, and the description and disclosure check of `opened` (the case of
-// --case), if any.
+// --case), if any; a command that takes the disclosure options puts its own check in.
 cases::CaseFile TilCaseOf(const AprOutcome& outcome, const std::optional<cases::CaseFile>& opened);
 
 // The case a rule78 calculation makes: the amounts and dates as the boxes show them when left,

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 
 namespace ravelle::cli {
@@ -48,19 +49,33 @@ void PrintMessages(std::ostream& err, const til::MemoryTilHost& host) {
 }
 
 void printHelp(std::ostream& stream) {
-    stream << kPrintHelpHead << kAprLoanOptionsHelp << kCaseFileOptionsHelp << "\n"
-           << kPrintOptionsHelp << kPrintHelpExit;
+    stream
+        << kPrintHelpHead << kAprLoanOptionsHelp << kCaseFileOptionsHelp << "\n"
+        << "Disclosure check (til only: the exact APR of Appendix J and the verdicts follow the\n"
+           "APR lines):\n"
+        << kDisclosureOptionsHelp << "\n"
+        << kPrintOptionsHelp << kPrintHelpExit;
 }
 
 int Print(std::string_view report, const ParsedOptions& given, std::ostream& out,
           std::ostream& err) {
     const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Til);
-    const ParsedOptions options =
-        opened ? WithCaseDescription(WithTilCase(given, *opened), *opened) : given;
+    ParsedOptions options = given;
+    if (opened) {
+        options = WithCaseDescription(WithTilCase(given, *opened), *opened);
+        // The report of the schedule has no disclosure check: the case keeps its own.
+        if (report == "til") {
+            options = WithCaseDisclosureCheck(options, *opened);
+        }
+    }
     PrintRequest request = ReadPrintRequest(options);
-    AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));
+    const AprRequest loan = ReadAprRequest(options);
+    AprOutcome outcome = RunAprCalculation(loan);
     cases::CaseFile made = TilCaseOf(outcome, opened);
     made.description = {request.state.CaseLine1, request.state.CaseLine2};
+    if (report == "til") {
+        made.disclosureCheck = loan.disclosure;
+    }
     SaveCaseOption(options, made);
     PrintMessages(err, outcome.host);
     if (!outcome.aprFilled || outcome.loan.LessThanZeroProblem == til::kTrue) {
@@ -70,12 +85,19 @@ int Print(std::string_view report, const ParsedOptions& given, std::ostream& out
     if (report == "schedule") {
         reports::SetNumlinesFromPeriod(outcome.loan);
     }
+    std::optional<reports::TilReportCheck> check;
+    if (outcome.disclosed && outcome.exact) {
+        check = reports::TilReportCheck{til::DisclosedFigures(loan.disclosure), *outcome.exact};
+    } else if (outcome.disclosed) {
+        err << "ravelle-cli print: no exact APR to judge the disclosure against ("
+            << outcome.exactRefusal << "); the report leaves the check out\n";
+    }
     return PrintOnQtPrinter(
         request, TodayFromClock(),
         report == "til" ? "TIL calculations report" : "Schedule of payments",
         [&](reports::PrinterSurface& surface, reports::ReportContext& context) {
             if (report == "til") {
-                reports::PrintTILInfo(surface, outcome.loan, context);
+                reports::PrintTILInfo(surface, outcome.loan, context, check ? &*check : nullptr);
             } else {
                 reports::PrintScheduleNew(surface, outcome.loan, context);
             }
@@ -102,7 +124,10 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
             throw UsageError("the report is rule78, til or schedule (not \"" + args[0] + "\")");
         }
         const ParsedOptions options =
-            ParseOptions(args.subspan(1), {kAprLoanOptions, kCaseFileOptions, kPrintOptions});
+            args[0] == "til"
+                ? ParseOptions(args.subspan(1), {kAprLoanOptions, kDisclosureOptions,
+                                                 kCaseFileOptions, kPrintOptions})
+                : ParseOptions(args.subspan(1), {kAprLoanOptions, kCaseFileOptions, kPrintOptions});
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;

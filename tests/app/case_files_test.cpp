@@ -6,17 +6,20 @@
 #include "app/calculator_screens.h"
 #include "cases/case_file.h"
 #include "cases/case_results.h"
+#include "modal_helper.h"
 #include "print/print_run.h"
 #include "reports/print_run_state.h"
 #include "reports/recording_surface.h"
 #include "screen_fixture.h"
 #include "screens/rule78/frm_rule78_data.h"
+#include "screens/til/disclosure_check_dialog.h"
 #include "screens/til/frm_til_data_entry.h"
 #include "shell/testing/scripted_file_dialogs.h"
 #include "shell/text_file.h"
 #include "startup_rig.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +79,7 @@ private slots:
     void init();
     void cleanup();
     void tilCaseRoundTrip();
+    void theDisclosureCheckIsKeptWithTheCase();
     void rule78CaseRoundTrip();
     void aCaseOfTheOtherKindOpensOnItsOwnScreen();
     void badFilesLeaveTheScreenAsItWas_data();
@@ -220,6 +224,75 @@ void CaseFilesTest::tilCaseRoundTrip() {
     QCOMPARE(fresh->caseDocument().recentItems()[0]->text(),
              QStringLiteral("&1 ") + QString::fromStdString(file("smith.ravelle").string()));
     QVERIFY(fs::exists(rig->directory.path() / shell::kRecentCasesFileName));
+}
+
+// The check made in "Check a Disclosure..." is the case's: an unsaved change until saved, back
+// with the case when it is opened (the dialog prefilled from it), gone with a new case.
+void CaseFilesTest::theDisclosureCheckIsKeptWithTheCase() {
+    using ravelle::til::DisclosureCheckDialog;
+    using ravelle::til::DisclosureCheckEntries;
+    FrmTILDataEntryNEW* screen = openTil();
+    QVERIFY(screen != nullptr);
+    const QString caption = captionOf(screen);
+    typeTilLoan(screen);
+    dialogs->chooseNext(file("checked.ravelle"));
+    screen->caseDocument().Save();
+    QCOMPARE(captionOf(screen), QStringLiteral("checked.ravelle - ") + caption);
+
+    bool shown = false;
+    shell::testing::WhenModalShown([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<DisclosureCheckDialog*>(modal)) {
+            shown = true;
+            Screen::waitActive(dialog, "disclosure check");
+            Screen::typeKeys(QStringLiteral("11.00"));
+            Screen::press(Qt::Key_Tab);
+            Screen::typeKeys(QStringLiteral("661.88"));
+            dialog->securedByDwelling()->setChecked(true);
+            dialog->Check();
+        }
+        modal->close();
+    });
+    Screen::focus(screen->controls().TextAmountFinanced);
+    Screen::press(Qt::Key_D, Qt::ControlModifier);
+    Screen::pump();
+    QVERIFY(shown);
+    const DisclosureCheckEntries checked{
+        .apr = "11.00", .financeCharge = "       661.88", .securedByDwelling = true};
+    QCOMPARE(screen->disclosureCheck(), checked);
+    QCOMPARE(captionOf(screen), QStringLiteral("checked.ravelle* - ") + caption);
+    screen->caseDocument().saveItem()->trigger();
+    QCOMPARE(captionOf(screen), QStringLiteral("checked.ravelle - ") + caption);
+    const std::string text = shell::ReadWholeFile(file("checked.ravelle"));
+    QVERIFY2(text.find("\"disclosure_check\": {\n    \"apr\": \"11.00\",\n    "
+                       "\"finance_charge\": \"       661.88\",\n    "
+                       "\"secured_by_dwelling\": \"yes\"\n  }") != std::string::npos,
+             text.c_str());
+
+    screen->menus().exit->trigger();
+    Screen::pump();
+    FrmTILDataEntryNEW* fresh = openTil();
+    QVERIFY(fresh != nullptr);
+    QCOMPARE(fresh->disclosureCheck(), DisclosureCheckEntries{});
+    dialogs->chooseNext(file("checked.ravelle"));
+    Screen::press(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(fresh->disclosureCheck(), checked);
+    QCOMPARE(captionOf(fresh), QStringLiteral("checked.ravelle - ") + caption);
+    QString prefilled;
+    shell::testing::WhenModalShown([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<DisclosureCheckDialog*>(modal)) {
+            prefilled = dialog->disclosedApr()->text() + "|" +
+                        dialog->disclosedFinanceCharge()->text() + "|" +
+                        (dialog->securedByDwelling()->isChecked() ? "secured" : "unsecured");
+        }
+        modal->close();
+    });
+    fresh->menus().checkDisclosure->trigger();
+    Screen::pump();
+    QCOMPARE(prefilled, QStringLiteral("11.00|       661.88|secured"));
+
+    fresh->menus().newCase->trigger();
+    Screen::pump();
+    QCOMPARE(fresh->disclosureCheck(), DisclosureCheckEntries{});
 }
 
 void CaseFilesTest::rule78CaseRoundTrip() {

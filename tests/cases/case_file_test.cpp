@@ -33,7 +33,8 @@ CaseFile tilCase() {
         .irregularFirstPayment = "       888.49",
         .irregularFinalPayment = "       888.49",
     };
-    caseFile.disclosureCheck = {{"apr", "11.12%"}, {"finance_charge", "661.88"}};
+    caseFile.disclosureCheck = {
+        .apr = "11.00", .financeCharge = "       661.88", .securedByDwelling = true};
     caseFile.results = {{"amount_financed", "10,000.00"}, {"apr_4", "11.1231%"}};
     return caseFile;
 }
@@ -212,6 +213,29 @@ const BadFile kBadFiles[] = {
     {"a rounding neither way",
      [] { return replaced(CaseText(rule78Case()), "always-up", "sometimes"); },
      "Its \"rounding\" entry \"sometimes\" is neither \"half-up\" nor \"always-up\"."},
+    {"a disclosed APR the check refuses",
+     [] { return replaced(CaseText(tilCase()), "\"apr\": \"11.00\"", "\"apr\": \"eleven\""); },
+     "The disclosure check's \"apr\" entry \"eleven\" is not an annual percentage rate such as "
+     "11.00."},
+    {"a disclosed finance charge the check refuses",
+     [] {
+         return replaced(CaseText(tilCase()), "\"finance_charge\": \"       661.88\"",
+                         "\"finance_charge\": \"6,61.88.0\"");
+     },
+     "The disclosure check's \"finance_charge\" entry \"6,61.88.0\" is not a dollar amount such "
+     "as 661.88."},
+    {"security neither yes nor no",
+     [] {
+         return replaced(CaseText(tilCase()), "\"secured_by_dwelling\": \"yes\"",
+                         "\"secured_by_dwelling\": \"true\"");
+     },
+     "The disclosure check's \"secured_by_dwelling\" entry \"true\" is not \"yes\" or \"no\"."},
+    {"a disclosure check in a Rule of 78s case",
+     [] {
+         return replaced(CaseText(rule78Case()), "\"disclosure_check\": {}",
+                         "\"disclosure_check\": {\"apr\": \"11.00\"}");
+     },
+     "It has a \"disclosure_check\" in a Rule of 78s case, which has none."},
     {"nesting far deeper than a case", deeplyNested,
      "It is not a case file: its items are nested far deeper than a case file's."},
 };

@@ -91,6 +91,43 @@ TEST_F(CaseCli, OptionsBesideTheCaseOverrideItsEntries) {
     }
 }
 
+// The disclosure check goes into the case with the loan and comes back with it; a figure given
+// beside --case replaces the case's, the others stand, and the schedule leaves the check as it is.
+TEST_F(CaseCli, TheDisclosureCheckTravelsWithTheCase) {
+    const Args kCheck = {"--disclosed-apr", "11.00", "--disclosed-finance-charge", "$651.88",
+                         "--secured-by-dwelling"};
+    const std::string c = saved("apr", joined({kLoan, kCheck}), "c.ravelle");
+    std::ifstream in(c);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(contains(text, "\"disclosure_check\": {\n    \"apr\": \"11.00\",\n"
+                               "    \"finance_charge\": \"       651.88\",\n"
+                               "    \"secured_by_dwelling\": \"yes\"\n  }"))
+        << text;
+
+    const CliRun fromCase = RunCli({"apr", "--case", c, "--json"});
+    const CliRun direct = RunCli(joined({{"apr"}, kLoan, kCheck, {"--json"}}));
+    EXPECT_EQ(fromCase.exitStatus, 0) << fromCase.err;
+    EXPECT_EQ(fromCase.out, direct.out);
+    EXPECT_TRUE(contains(fromCase.out, "\"sentence\": \"The disclosed finance charge of $651.88 is "
+                                       "understated by $10.00"))
+        << fromCase.out;
+
+    const CliRun overridden = RunCli({"apr", "--case", c, "--disclosed-apr", "11.5", "--json"});
+    const CliRun overriddenDirect =
+        RunCli(joined({{"apr"},
+                       kLoan,
+                       {"--disclosed-apr", "11.5", "--disclosed-finance-charge", "651.88",
+                        "--secured-by-dwelling", "--json"}}));
+    EXPECT_EQ(overridden.out, overriddenDirect.out);
+    EXPECT_TRUE(contains(overridden.out, "The disclosed APR of 11.50% is overstated by 0.3768 point"))
+        << overridden.out;
+
+    const std::string d = file("d.ravelle");
+    const CliRun schedule = RunCli({"schedule", "--case", c, "--csv", "--save-case", d});
+    EXPECT_EQ(schedule.exitStatus, 0) << schedule.err;
+    EXPECT_EQ(RunCli({"apr", "--case", d, "--json"}).out, direct.out);
+}
+
 TEST_F(CaseCli, ARefundCaseSavesAndOpensTheSame) {
     const std::string r = saved("rule78", kRefund, "r.ravelle");
     const CliRun fromCase = RunCli({"rule78", "--case", r, "--other-charge-1", "25", "--json"});

@@ -289,7 +289,6 @@ void FrmRule78Data::btnNewCalculation_Click() {
         box->clear();
     }
     controls_.TextFinanceCharge->setFocus(Qt::OtherFocusReason);
-    disclosureCheck_.clear();
     calculatedSnapshot_.clear();
     caseDocument_->StartNewCase();
 }

@@ -16,7 +16,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -140,8 +139,6 @@ private:
     bool amountRefused_ = false;
 
     shell::CaseDocument* caseDocument_ = nullptr;
-    // What the case's disclosure check holds; kept as opened, saved with the case.
-    std::map<std::string, std::string> disclosureCheck_;
     // The entries when Calculate last showed results: the results belong to them while it holds.
     std::string calculatedSnapshot_;
 };

@@ -101,7 +101,6 @@ bool FrmRule78Data::saveCase(const std::filesystem::path& file) {
     if (context_.printRun != nullptr) {
         caseFile.description = {context_.printRun->CaseLine1, context_.printRun->CaseLine2};
     }
-    caseFile.disclosureCheck = disclosureCheck_;
     // Results are kept only with the entries they were calculated from.
     if (calculatedSnapshot_ == entriesSnapshot()) {
         caseFile.results = cases::Rule78ResultsOf(resultBoxTexts());
@@ -162,7 +161,6 @@ void FrmRule78Data::showCase(const cases::CaseFile& caseFile) {
         context_.printRun->CaseLine1 = caseFile.description[0];
         context_.printRun->CaseLine2 = caseFile.description[1];
     }
-    disclosureCheck_ = caseFile.disclosureCheck;
     calculatedSnapshot_.clear();
     if (caseFile.results.empty()) {
         return;

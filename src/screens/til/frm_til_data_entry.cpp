@@ -82,6 +82,7 @@ void FrmTILDataEntryNEW::connectControls() {
     connect(menus_.aprVariations, &QAction::triggered, this, [this] { Command3_Click(); });
     connect(menus_.exportSchedule, &QAction::triggered, this, [this] { ExportScheduleCsv(); });
     connect(menus_.copyResults, &QAction::triggered, this, [this] { CopyResults(); });
+    connect(menus_.checkDisclosure, &QAction::triggered, this, [this] { CheckDisclosure(); });
     for (int k = 1; k <= 5; ++k) {
         connect(menus_.perseverance[k], &QAction::triggered, this,
                 [this, k] { factorItemClicked(10, k); });
@@ -284,7 +285,9 @@ void FrmTILDataEntryNEW::PressCalculate() {
             ~Running() { flag = false; }
         } running{calculating_};
         calculatedSnapshot_.clear();
+        clearExactApr();
         Calculate(loan_, host_);
+        showExactApr();
         // The results shown now are those of the entries shown now.
         calculatedSnapshot_ = entriesSnapshot();
     }
@@ -325,7 +328,8 @@ void FrmTILDataEntryNEW::btnNewCalculation_Click() {
     }
     controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
     ClearResults(host_);
-    disclosureCheck_.clear();
+    clearExactApr();
+    disclosureCheck_ = {};
     caseDocument_->StartNewCase();
 }
 

@@ -4,8 +4,10 @@
 // through the two print signals.
 #pragma once
 
+#include "calc/appj/appj_engine.h"
 #include "calc/til/til_loan.h"
 #include "cases/case_file.h"
+#include "screens/til/disclosure_check.h"
 #include "screens/til/til_entry_rules.h"
 #include "screens/til/til_screen_host.h"
 #include "screens/til/til_screen_widgets.h"
@@ -15,7 +17,7 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 
 namespace ravelle::reports {
@@ -78,6 +80,20 @@ public:
     // Edit, "Copy Results": the result fields as plain text on the clipboard.
     void CopyResults();
 
+    // The loan of the last successful Calculate through the exact engine of Appendix J, shown in
+    // ExactApr (frm_til_data_entry_disclosure.cpp); none before one, after a new case, and when
+    // the engine refused the loan (ExactAprNote then says why).
+    const std::optional<appj::AppjResult>& exactResult() const { return exact_; }
+
+    // "Check a Disclosure..." (Ctrl+D): Calculate, then the dialog, prefilled from the last check
+    // of the case, judging against the exact result. Its last check becomes the case's.
+    void CheckDisclosure();
+
+    // The entries of the case's last disclosure check (empty: none), which the case file keeps
+    // and the calculations report prints. A new case clears them.
+    const DisclosureCheckEntries& disclosureCheck() const { return disclosureCheck_; }
+    void setDisclosureCheck(DisclosureCheckEntries entries);
+
 signals:
     // btnPrintInformation and File, Print, "Print - facts on this screen".
     void printCalculationsRequested();
@@ -121,6 +137,10 @@ private:
     shell::CaseOpening openCase(const std::filesystem::path& file);
     void showCase(const cases::CaseFile& caseFile);
 
+    // The exact APR after Calculate, and its fields emptied.
+    void showExactApr();
+    void clearExactApr();
+
     TilScreenContext context_;
     TilLoan loan_;
     TilEntryTexts texts_;
@@ -128,10 +148,10 @@ private:
     TilScreenControls controls_;
     TilScreenMenus menus_;
     TilScreenHost host_;
+    std::optional<appj::AppjResult> exact_;
+    DisclosureCheckEntries disclosureCheck_;
 
     shell::CaseDocument* caseDocument_ = nullptr;
-    // What the case's disclosure check holds; kept as opened, saved with the case.
-    std::map<std::string, std::string> disclosureCheck_;
     // The case snapshot when Calculate last ran: results belong to the entries while it holds.
     std::string calculatedSnapshot_;
     bool entryRefused_ = false;

@@ -68,6 +68,9 @@ std::string FrmTILDataEntryNEW::caseSnapshot() const {
     if (context_.printRun != nullptr) {
         snapshot += "\n" + context_.printRun->CaseLine1 + "\n" + context_.printRun->CaseLine2;
     }
+    for (const auto& [name, text] : DisclosureCheckTexts(disclosureCheck_)) {
+        snapshot += "\n" + name + "=" + text;
+    }
     return snapshot;
 }
 
