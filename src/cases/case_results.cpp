@@ -6,7 +6,7 @@
 namespace ravelle::cases {
 namespace {
 
-constexpr std::array<ResultName, til::kResultFieldCount> kTilResults{{
+constexpr std::array<ResultName, til::kResultFieldCount + 1> kTilResults{{
     {"amount_financed", "Amount Financed"},
     {"finance_charge", "Finance Charge"},
     {"total_of_payments", "Total of Payments"},
@@ -16,6 +16,7 @@ constexpr std::array<ResultName, til::kResultFieldCount> kTilResults{{
     {"apr_3", "APR (3 decimals)"},
     {"apr_4", "APR (4 decimals)"},
     {"test_number", "Test Number"},
+    {"exact_apr_4", "Appendix J APR"},
 }};
 
 constexpr std::array<ResultName, 9> kRule78Results{{
@@ -85,15 +86,18 @@ std::span<const ResultName> ResultNamesOf(CaseKind kind) {
     return {};
 }
 
-std::vector<SavedResult> TilResultsOf(const til::TilHost& host) {
+std::vector<SavedResult> TilResultsOf(const til::TilHost& host, std::string_view exactApr) {
     if (host.ResultText(til::ResultField::APR_0).empty() &&
         host.ResultText(til::ResultField::APR_2).empty()) {
         return {};
     }
     std::vector<SavedResult> results;
-    for (std::size_t field = 0; field < kTilResults.size(); ++field) {
+    for (std::size_t field = 0; field < til::kResultFieldCount; ++field) {
         results.push_back({std::string(kTilResults[field].name),
                            host.ResultText(static_cast<til::ResultField>(field))});
+    }
+    if (!exactApr.empty()) {
+        results.push_back({std::string(kTilResults.back().name), std::string(exactApr)});
     }
     return results;
 }

@@ -21,15 +21,17 @@ struct ResultName {
     std::string_view label;
 };
 
-// TIL: Text2(0) to Text2(4), APR(0) to APR(2), TestNumber(3), in that order.
+// TIL: Text2(0) to Text2(4), APR(0) to APR(2), TestNumber(3), in that order, then the Appendix J
+// APR (ExactApr).
 std::span<const ResultName> TilResultNames();
 // Rule of 78s: Text2(0) to Text2(8): the three amounts, the three earned parts, the three refunds.
 std::span<const ResultName> Rule78ResultNames();
 std::span<const ResultName> ResultNamesOf(CaseKind kind);
 
-// The TIL result fields as the host shows them; none when the APR fields are empty (nothing was
-// calculated, or the calculation ended without an APR).
-std::vector<SavedResult> TilResultsOf(const til::TilHost& host);
+// The TIL result fields as the host shows them, and `exactApr` ("11.1232%", as ExactApr shows
+// it; left out when empty: the engine refused the loan); none when the APR fields are empty
+// (nothing was calculated, or the calculation ended without an APR).
+std::vector<SavedResult> TilResultsOf(const til::TilHost& host, std::string_view exactApr);
 // The nine Rule of 78s result boxes; none when they are all empty.
 std::vector<SavedResult> Rule78ResultsOf(std::span<const std::string, 9> boxes);
 

@@ -151,7 +151,8 @@ cases::CaseFile TilCaseOf(const AprOutcome& outcome, const std::optional<cases::
         caseFile = *opened;
     }
     caseFile.entries = cases::TilEntriesOf(outcome.texts);
-    caseFile.results = cases::TilResultsOf(outcome.host);
+    caseFile.results = cases::TilResultsOf(
+        outcome.host, outcome.exact ? til::ExactAprText(outcome.exact->exact.apr) : std::string());
     return caseFile;
 }
 

@@ -534,7 +534,8 @@ void CaseFilesTest::scheduleCsvAndCopiedResults() {
              QStringLiteral("Amount Financed\t10,000.00\r\nFinance Charge\t661.88\r\n"
                             "Total of Payments\t10,661.88\r\nRegular Payment\t888.49\r\n"
                             "Number of Payments\t12\r\nAPR\t11.12%\r\nAPR (3 decimals)\t11.123%\r\n"
-                            "APR (4 decimals)\t11.1231%\r\nTest Number\t10,000.001\r\n"));
+                            "APR (4 decimals)\t11.1231%\r\nTest Number\t10,000.001\r\n"
+                            "Appendix J APR\t11.1232%\r\n"));
     QVERIFY(rig->boxes.shown().empty());
 }
 

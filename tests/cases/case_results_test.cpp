@@ -13,15 +13,20 @@ using Results = std::vector<SavedResult>;
 
 TEST(CaseResults, TheTilFieldsByNameOnlyWhenAnAprWasFound) {
     til::MemoryTilHost host;
-    EXPECT_TRUE(TilResultsOf(host).empty());
+    EXPECT_TRUE(TilResultsOf(host, "11.1232%").empty());
     host.SetResultText(til::ResultField::Text2_1, "661.88");
     host.SetResultText(til::ResultField::APR_0, "11.12%");
     host.SetResultText(til::ResultField::APR_2, "11.1231%");
-    const std::vector<SavedResult> results = TilResultsOf(host);
-    ASSERT_EQ(results.size(), 9u);
+    const std::vector<SavedResult> results = TilResultsOf(host, "11.1232%");
+    ASSERT_EQ(results.size(), 10u);
     EXPECT_EQ(results[1], (SavedResult{"finance_charge", "661.88"}));
     EXPECT_EQ(results[7], (SavedResult{"apr_4", "11.1231%"}));
     EXPECT_EQ(results[8], (SavedResult{"test_number", ""}));
+    EXPECT_EQ(results[9], (SavedResult{"exact_apr_4", "11.1232%"}));
+    EXPECT_EQ(TilResultsText(results).substr(TilResultsText(results).find("Test Number")),
+              "Test Number\t\r\nAppendix J APR\t11.1232%\r\n");
+    // Without an exact APR (the engine refused the loan) the file has no such result.
+    EXPECT_EQ(TilResultsOf(host, "").size(), 9u);
 }
 
 TEST(CaseResults, DifferencesAreToldWithBothFigures) {

@@ -61,6 +61,11 @@ TEST_F(CaseCli, ASavedLoanGivesTheSameResultsFromItsCase) {
     const CliRun fromCase = RunCli({"apr", "--case", c, "--json"});
     EXPECT_EQ(fromCase.exitStatus, 0) << fromCase.err;
     EXPECT_TRUE(contains(fromCase.out, "\"apr_4\": \"11.1231%\"")) << fromCase.out;
+    std::ifstream in(c);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(contains(text, "\"test_number\": \"10,000.001\",\n    \"exact_apr_4\": "
+                               "\"11.1232%\"\n  }"))
+        << text;
     const CliRun direct = RunCli(joined({{"apr"}, kLoan, {"--json"}}));
     EXPECT_EQ(fromCase.out, direct.out);
 }
@@ -119,7 +124,8 @@ TEST_F(CaseCli, TheDisclosureCheckTravelsWithTheCase) {
                        {"--disclosed-apr", "11.5", "--disclosed-finance-charge", "651.88",
                         "--secured-by-dwelling", "--json"}}));
     EXPECT_EQ(overridden.out, overriddenDirect.out);
-    EXPECT_TRUE(contains(overridden.out, "The disclosed APR of 11.50% is overstated by 0.3768 point"))
+    EXPECT_TRUE(
+        contains(overridden.out, "The disclosed APR of 11.50% is overstated by 0.3768 point"))
         << overridden.out;
 
     const std::string d = file("d.ravelle");

@@ -101,7 +101,7 @@ bool FrmTILDataEntryNEW::saveCase(const std::filesystem::path& file) {
     caseFile.disclosureCheck = disclosureCheck_;
     // Results are kept only with the entries they were calculated from.
     if (!calculating_ && calculatedSnapshot_ == entriesSnapshot()) {
-        caseFile.results = cases::TilResultsOf(host_);
+        caseFile.results = cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString());
     }
     try {
         cases::WriteCaseFile(file, caseFile);
@@ -158,7 +158,8 @@ void FrmTILDataEntryNEW::showCase(const cases::CaseFile& caseFile) {
         return;
     }
     PressCalculate();
-    const std::vector<cases::SavedResult> now = cases::TilResultsOf(host_);
+    const std::vector<cases::SavedResult> now =
+        cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString());
     if (const std::optional<std::string> differ =
             cases::ResultsDifferMessage(caseFile.results, now, cases::CaseKind::Til)) {
         shell::ShowMessageBox(*differ, shell::style::kExclamation, cases::kResultsDifferTitle);
@@ -175,7 +176,8 @@ void FrmTILDataEntryNEW::ExportScheduleCsv() {
         loan_.LessThanZeroProblem = kFalse;
         return;
     }
-    if (loan_.ReturnCode == 2 || cases::TilResultsOf(host_).empty()) {
+    if (loan_.ReturnCode == 2 ||
+        cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString()).empty()) {
         return;
     }
     TilLoan scheduled = loan_;
@@ -212,7 +214,8 @@ void FrmTILDataEntryNEW::ExportScheduleCsv() {
 }
 
 void FrmTILDataEntryNEW::CopyResults() {
-    const std::vector<cases::SavedResult> results = cases::TilResultsOf(host_);
+    const std::vector<cases::SavedResult> results =
+        cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString());
     if (results.empty()) {
         shell::ShowMessageBox("There are no results to copy yet: press Calculate first.",
                               shell::style::kInformation);
