@@ -230,6 +230,21 @@ TEST(PrintR78Info, RefundPeriodsOfZeroAndFewerMonths) {
     }
 }
 
+// Half of 123.45 is 61.725: the refund prints 61.73 and the earned part the 61.72 left of the
+// charge, not 61.73 twice.
+TEST(PrintR78Info, EarnedAndRefundAddUpToTheCharge) {
+    ReportFixture fixture;
+    RecordingSurface surface;
+    PrintR78Info(surface,
+                 Compute(123.45, 0, 0, CalendarDate::FromYmd(2000, 1, 1),
+                         CalendarDate::FromYmd(2000, 2, 1), CalendarDate::FromYmd(2000, 4, 1)),
+                 fixture.context);
+    const auto page = surface.pageTexts(1, 1);
+    EXPECT_TRUE(testing::FindText(page, "$123.45"));
+    EXPECT_TRUE(testing::FindText(page, "$61.72"));
+    EXPECT_TRUE(testing::FindText(page, "$61.73"));
+}
+
 TEST(PrintR78Info, TwoCopiesAreTwoPagesOfOneDocument) {
     ReportFixture fixture;
     fixture.state.PrintCopies = 2;
