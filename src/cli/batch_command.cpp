@@ -186,8 +186,10 @@ StatusCounts runRows(CsvReader& reader, const BatchHeader& header, std::ostream&
         try {
             record = reader.Next();
         } catch (const CsvError& error) {
-            throw FileError(settings.input + ": after row " + std::to_string(rowsRead) + ": " +
-                            error.what());
+            throw FileError(settings.input + ": " +
+                            (rowsRead == 0 ? std::string("after the header row")
+                                           : "after row " + std::to_string(rowsRead)) +
+                            ": " + error.what());
         }
         if (!record) {
             return std::nullopt;

@@ -116,7 +116,7 @@ BatchResult ComputeBatchRow(const std::variant<BatchRow, std::string>& row) {
         result.cells[TotalOfPayments] = host.ResultText(til::ResultField::Text2_2);
         result.cells[Message] = OneLineMessages(host.shown);
     } catch (const UsageError& entryRefused) {
-        result = refused(entryRefused.what());
+        result = refused(oneLine(entryRefused.what()));
     }
     result.cells[Status] = StatusWord(result.status);
     return result;

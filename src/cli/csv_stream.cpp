@@ -133,9 +133,17 @@ void CsvReader::readBlock() {
 
 std::optional<std::vector<std::string>> CsvReader::Next() {
     while (parser_->complete.empty() && !finished_) {
-        readBlock();
+        try {
+            readBlock();
+        } catch (const CsvError& error) {
+            pending_ = error;
+            finished_ = true;
+        }
     }
     if (parser_->complete.empty()) {
+        if (pending_) {
+            throw *pending_;
+        }
         return std::nullopt;
     }
     std::vector<std::string> record = std::move(parser_->complete.front());

@@ -56,6 +56,8 @@ private:
     std::uint64_t bytesRead_ = 0;
     bool started_ = false;
     bool finished_ = false;
+    // A problem met while reading ahead, told once the records before it are taken.
+    std::optional<CsvError> pending_;
 };
 
 // Writes records with the fields quoted only when they hold a comma, a quote, a CR or an LF

@@ -88,30 +88,34 @@ TEST(CsvReader, ReadsRecordsAcrossItsReadBlocks) {
     EXPECT_EQ(records, expected);
 }
 
-TEST(CsvReader, RefusesAQuoteLeftOpenAndAnOversizedRecord) {
+TEST(CsvReader, GivesTheRecordsBeforeAQuoteLeftOpenOrAnOversizedRecordThenRefuses) {
     struct ErrorCase {
         const char* name;
         std::string input;
+        std::size_t recordsBefore;
         std::string message;
     };
     const ErrorCase cases[] = {
-        {"open quote", "id,note\n1,\"never closed\n2,x\n",
+        {"open quote", "id,note\n1,x\n2,\"never closed\n3,x\n", 2,
          "a quoted field is not closed before the end of the input (a \" is missing)"},
-        {"one endless field", "id\n\"" + std::string(kMaxCsvRecordBytes + 10, 'x') + "\"\n",
+        {"one endless field", "id\n\"" + std::string(kMaxCsvRecordBytes + 10, 'x') + "\"\n", 1,
          "a record is longer than 1048576 bytes"},
-        {"many fields", "id\n" + std::string(kMaxCsvRecordBytes, ',') + "\n",
+        {"many fields", "id\n" + std::string(kMaxCsvRecordBytes / 8, ',') + "\n", 1,
          "a record is longer than 1048576 bytes"},
     };
     for (const ErrorCase& c : cases) {
         std::istringstream in(c.input);
         CsvReader reader(in);
+        std::size_t records = 0;
         std::string message;
         try {
             while (reader.Next()) {
+                ++records;
             }
         } catch (const CsvError& error) {
             message = error.what();
         }
+        EXPECT_EQ(records, c.recordsBefore) << c.name;
         EXPECT_EQ(message, c.message) << c.name;
     }
 }
