@@ -2,9 +2,11 @@
 // and the filling of the loan record from them through the TIL screen's entry rules.
 #pragma once
 
+#include "calc/til/exact_apr.h"
 #include "calc/til/memory_til_host.h"
 #include "calc/til/til_loan.h"
 #include "cli/options.h"
+#include "screens/til/disclosure_check.h"
 
 #include <array>
 #include <optional>
@@ -41,6 +43,15 @@ std::optional<std::string_view> FrequencyListTextOf(std::string_view word);
 // The --frequency words, comma-separated, in the order of the list.
 std::string FrequencyWordList();
 
+// The figures a creditor disclosed for the loan, judged against its exact APR ("apr" and
+// "print til").
+inline constexpr std::array<OptionDefinition, 3> kDisclosureOptions{{
+    {"disclosed-apr", true},
+    {"disclosed-finance-charge", true},
+    {"secured-by-dwelling", false},
+}};
+extern const std::string_view kDisclosureOptionsHelp;
+
 // The loan as given on the command line: field texts as typed, nothing checked yet beyond the
 // choice words.
 struct AprRequest {
@@ -58,11 +69,18 @@ struct AprRequest {
     // questions, Yes for the entry fields' single-payment question.
     bool answerPreselected = false;
     ValueNaming naming = ValueNaming::Option; // how refusals name the values
+    // The disclosed figures as the disclosure check's fields leave them; empty: none given.
+    til::DisclosureCheckEntries disclosure;
 };
 
 // Reads the loan options. Throws UsageError for a missing required option or a word not in
 // its list.
 AprRequest ReadAprRequest(const ParsedOptions& options);
+
+// Reads the disclosure options through the disclosure check's field rules. Throws UsageError,
+// naming the option, for an entry its field refuses (with the field's message), and for
+// --secured-by-dwelling without a disclosed figure.
+til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options);
 
 // Fills the record and the host's entry texts through the TIL screen's entry rules, as a user
 // would: each given value is typed into its field in tab order and the field is left, the
@@ -72,11 +90,18 @@ AprRequest ReadAprRequest(const ParsedOptions& options);
 // entry it refuses (with its message).
 void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host);
 
-// One calculation of the request, as the Calculate button runs it.
+// One calculation of the request, as the Calculate button runs it, and after a calculation that
+// filled the APR fields the same loan through the Appendix J engine (til::CheckTilDisclosure):
+// its exact APR and the verdicts on the disclosed figures, or the engine's refusal.
 struct AprOutcome {
     til::TilLoan loan;
     til::MemoryTilHost host;
     bool aprFilled = false; // the APR fields were filled
+    std::optional<til::TilDisclosureCheck> exact;
+    std::string exactRefusal;
+    bool disclosed = false; // a disclosed figure was given
+    // The stepped APR in percent, as the APR fields show it.
+    double SteppedApr() const { return loan.testrate * loan.ratedivisor; }
 };
 AprOutcome RunAprCalculation(const AprRequest& request);
 
