@@ -94,15 +94,20 @@ std::string leftField(const ParsedOptions& options, std::string_view name,
                          " is empty; leave the option out when "
                          "nothing was disclosed");
     }
-    std::string text = *typed;
+    return LeaveDisclosureField(name, ValueNaming::Option, *typed, leave);
+}
+
+} // namespace
+
+std::string LeaveDisclosureField(std::string_view option, ValueNaming naming,
+                                 const std::string& typed, bool (*leave)(std::string&)) {
+    std::string text = typed;
     if (const std::optional<std::string> refused = til::LeaveQuietly(leave, text)) {
-        throw UsageError("--" + std::string(name) + " \"" + *typed +
+        throw UsageError(NameOfValue(option, naming) + " \"" + typed +
                          "\": " + shell::ShownText(*refused));
     }
     return text;
 }
-
-} // namespace
 
 til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options) {
     til::DisclosureCheckEntries entries;

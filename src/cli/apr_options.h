@@ -82,6 +82,13 @@ AprRequest ReadAprRequest(const ParsedOptions& options);
 // --secured-by-dwelling without a disclosed figure.
 til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options);
 
+// What the disclosure check's field `leave` (til::LeaveDisclosedAprField,
+// til::LeaveDisclosedFinanceChargeField) makes of `typed`: empty for a blank text, nothing
+// disclosed. Throws UsageError naming the value `option` when the field refuses it, with the
+// field's message.
+std::string LeaveDisclosureField(std::string_view option, ValueNaming naming,
+                                 const std::string& typed, bool (*leave)(std::string&));
+
 // Fills the record and the host's entry texts through the TIL screen's entry rules, as a user
 // would: each given value is typed into its field in tab order and the field is left, the
 // frequency is chosen in the list, and the rules' message boxes are recorded in host.shown (a

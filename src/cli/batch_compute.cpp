@@ -1,7 +1,9 @@
 // One row of a batch computed.
 #include "cli/batch_compute.h"
 
+#include "calc/til/exact_apr.h"
 #include "calc/til/til_messages.h"
+#include "common/display_format.h"
 #include "shell/message_box.h"
 
 #include <sstream>
@@ -39,6 +41,24 @@ std::string oneLine(const std::string& text) {
         joined += line;
     }
     return joined;
+}
+
+// The difference as disclosed minus actual: negative when understated.
+std::string signedDifference(const tolerance::Verdict& verdict, std::string_view pattern) {
+    const double difference = verdict.direction == tolerance::Direction::Understated
+                                  ? -verdict.difference
+                                  : verdict.difference;
+    return Format(difference, pattern);
+}
+
+void putVerdict(const std::optional<tolerance::Verdict>& verdict, std::string_view pattern,
+                std::string& accurate, std::string& rule, std::string& difference) {
+    if (!verdict) {
+        return;
+    }
+    accurate = verdict->accurate ? "true" : "false";
+    rule = verdict->rule;
+    difference = signedDifference(*verdict, pattern);
 }
 
 bool gaveUp(const til::ShownMessage& message) {
@@ -101,7 +121,7 @@ std::string OneLineMessages(const std::vector<til::ShownMessage>& shown) {
 
 BatchResult ComputeBatchRow(const std::variant<BatchRow, std::string>& row) {
     if (const std::string* refusal = std::get_if<std::string>(&row)) {
-        BatchResult result = refused(*refusal);
+        BatchResult result = refused(oneLine(*refusal));
         result.cells[Status] = StatusWord(result.status);
         return result;
     }
@@ -115,6 +135,19 @@ BatchResult ComputeBatchRow(const std::variant<BatchRow, std::string>& row) {
         result.cells[FinanceCharge] = host.ResultText(til::ResultField::Text2_1);
         result.cells[TotalOfPayments] = host.ResultText(til::ResultField::Text2_2);
         result.cells[Message] = OneLineMessages(host.shown);
+        if (outcome.exact) {
+            result.cells[ExactApr4] = til::ExactAprText(outcome.exact->exact.apr);
+            const tolerance::Verdicts& verdicts = outcome.exact->verdicts;
+            putVerdict(verdicts.apr, "0.0000", result.cells[AprAccurate], result.cells[AprRule],
+                       result.cells[AprDifference]);
+            putVerdict(verdicts.financeCharge, "0.00", result.cells[FinanceChargeAccurate],
+                       result.cells[FinanceChargeRule], result.cells[FinanceChargeDifference]);
+        } else if (!outcome.exactRefusal.empty()) {
+            // The stepped APR stands; the exact one could not be computed, and says why.
+            std::string& message = result.cells[Message];
+            message += (message.empty() ? "" : " | ") + std::string("Exact APR: ") +
+                       oneLine(outcome.exactRefusal);
+        }
     } catch (const UsageError& entryRefused) {
         result = refused(oneLine(entryRefused.what()));
     }

@@ -147,14 +147,25 @@ std::variant<BatchRow, std::string> ReadBatchRow(const BatchHeader& header,
     }
     row.request = std::get<AprRequest>(std::move(loan));
 
+    til::DisclosureCheckEntries& disclosure = row.request.disclosure;
     if (const std::optional<std::string> secured = cells.given(BatchColumn::SecuredByDwelling)) {
         const std::string word = lowered(*secured);
         if (std::find(kTrueWords.begin(), kTrueWords.end(), word) != kTrueWords.end()) {
-            row.disclosure.securedByDwelling = true;
+            disclosure.securedByDwelling = true;
         } else if (std::find(kFalseWords.begin(), kFalseWords.end(), word) == kFalseWords.end()) {
             return "secured_by_dwelling " + quoted(*secured) +
                    " must be true, false, yes, no, 1 or 0";
         }
+    }
+    try {
+        disclosure.apr = LeaveDisclosureField("disclosed-apr", ValueNaming::Column,
+                                              cells.text(BatchColumn::DisclosedApr),
+                                              til::LeaveDisclosedAprField);
+        disclosure.financeCharge = LeaveDisclosureField(
+            "disclosed-finance-charge", ValueNaming::Column,
+            cells.text(BatchColumn::DisclosedFinanceCharge), til::LeaveDisclosedFinanceChargeField);
+    } catch (const UsageError& refused) {
+        return refused.what();
     }
     return row;
 }

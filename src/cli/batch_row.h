@@ -54,18 +54,10 @@ struct BatchHeader {
 // or with a known column twice.
 std::variant<BatchHeader, std::string> ReadBatchHeader(std::span<const std::string> names);
 
-// What a creditor disclosed for the loan, as read from its columns.
-struct BatchDisclosure {
-    std::optional<double> apr; // percent
-    int aprDecimals = 2;       // decimals the APR was written with
-    std::optional<double> financeCharge;
-    bool securedByDwelling = false;
-};
-
-// One row ready to compute: the loan as typed into the TIL screen, and the disclosure.
+// One row ready to compute: the loan as typed into the TIL screen, with the disclosed figures
+// as the disclosure check's fields leave them (request.disclosure).
 struct BatchRow {
     AprRequest request;
-    BatchDisclosure disclosure;
 };
 
 // Reads one row under `header`. An empty cell of first_period_days, first_payment,
@@ -75,7 +67,8 @@ struct BatchRow {
 // the screen, where leaving the days asks the single-payment question. Refuses, with a message
 // naming the column, a row whose number of fields differs from the header's, a frequency or
 // secured_by_dwelling not in its list, a frequency that contradicts the number of payments, and
-// a disclosed figure that is not a number.
+// a disclosed figure its field refuses (with the field's message). An empty or blank disclosed
+// figure is one not disclosed.
 std::variant<BatchRow, std::string> ReadBatchRow(const BatchHeader& header,
                                                  std::span<const std::string> fields);
 

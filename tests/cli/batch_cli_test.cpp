@@ -4,6 +4,7 @@
 #include "cli/batch_compute.h"
 #include "cli/csv_stream.h"
 #include "cli_runner.h"
+#include "common/display_format.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -101,8 +102,9 @@ private:
     const Record& fields_;
 };
 
-// ravelle-cli apr for the loan of one input row: each non-empty cell of a loan column given as
-// its option, and the questions answered No, as the batch answers the calculation's questions.
+// ravelle-cli apr for the loan of one input row: each non-empty cell of a loan or disclosure
+// column given as its option (secured_by_dwelling "yes" as the flag), and the questions answered
+// No, as the batch answers the calculation's questions.
 CliRun aprForRow(const Record& header, const Record& fields) {
     std::vector<std::string> args{"apr", "--json", "--answer", "no"};
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -112,7 +114,11 @@ CliRun aprForRow(const Record& header, const Record& fields) {
         std::string option = "--" + header[i];
         std::replace(option.begin(), option.end(), '_', '-');
         args.push_back(option);
-        args.push_back(fields[i]);
+        if (header[i] != "secured_by_dwelling") {
+            args.push_back(fields[i]);
+        } else if (fields[i] != "yes") {
+            args.pop_back();
+        }
     }
     return RunCli(args);
 }
@@ -160,40 +166,110 @@ void expectRowEqualsApr(const Record& inputHeader, const Record& input, const Ou
         << "row " << id;
     EXPECT_EQ(output["status"] == "ok", apr.exitStatus == 0) << "row " << id;
     EXPECT_EQ(output["message"], OneLineMessages(messagesOf(result))) << "row " << id;
+    EXPECT_EQ(output["exact_apr_4"], result.at("exact_apr_4").get<std::string>()) << "row " << id;
+
+    // The verdicts, the difference signed as disclosed minus actual.
+    const json none = json::object();
+    const json& verdicts = result.contains("verdicts") && result.at("verdicts").is_object()
+                               ? result.at("verdicts")
+                               : none;
+    const struct {
+        std::string key;
+        std::string column;
+        std::string_view pattern;
+    } kinds[] = {{"apr", "apr", "0.0000"}, {"finance_charge", "finance_charge", "0.00"}};
+    for (const auto& kind : kinds) {
+        if (!verdicts.contains(kind.key)) {
+            EXPECT_EQ(output[kind.column + "_accurate"], "") << "row " << id;
+            EXPECT_EQ(output[kind.column + "_rule"], "") << "row " << id;
+            EXPECT_EQ(output[kind.column + "_difference"], "") << "row " << id;
+            continue;
+        }
+        const json& verdict = verdicts.at(kind.key);
+        const double difference = verdict.at("difference").get<double>();
+        const bool understated = verdict.at("direction") == "understated";
+        EXPECT_EQ(output[kind.column + "_accurate"], verdict.at("accurate").dump()) << "row " << id;
+        EXPECT_EQ(output[kind.column + "_rule"], verdict.at("rule").get<std::string>())
+            << "row " << id;
+        EXPECT_EQ(output[kind.column + "_difference"],
+                  Format(understated ? -difference : difference, kind.pattern))
+            << "row " << id;
+    }
 }
 
-const Record kLoanHeader = {"id",        "amount_financed",   "payments",      "payment",
-                            "frequency", "first_period_days", "first_payment", "final_payment",
+const Record kLoanHeader = {"id",
+                            "amount_financed",
+                            "payments",
+                            "payment",
+                            "frequency",
+                            "first_period_days",
+                            "first_payment",
+                            "final_payment",
+                            "disclosed_apr",
+                            "disclosed_finance_charge",
+                            "secured_by_dwelling",
                             "note"};
 
 TEST(BatchCli, EveryRowEqualsAprForTheSameLoan) {
     struct Row {
-        Record fields;
+        Record loan;       // id to final_payment
+        Record disclosure; // disclosed_apr, disclosed_finance_charge, secured_by_dwelling
+        std::string note;
         std::string status; // what the row must come to, so that every status is covered
     };
+    const Record none = {"", "", ""};
     const std::vector<Row> rows = {
-        {{"1", "10000", "12", "888.49", "", "45", "", "", "45 days"}, "ok"},
-        {{"2", "$10,000.00", "12", "888.49", "monthly", "", "", "", "30 days"}, "ok"},
-        {{"3", "2000", "24", "100", "monthly", "40", "50", "200", "irregular"}, "ok"},
-        {{"4", "500", "6", "90", "", "", "", "70", "final payment"}, "ok"},
-        {{"5", "3000", "52", "62.5", "weekly", "10", "", "", "weekly"}, "ok"},
-        {{"6", "4000", "26", "170", "every-two-weeks", "", "", "", "two weeks"}, "ok"},
-        {{"7", "8000", "13", "650", "every-four-weeks", "35", "", "", "four weeks"}, "ok"},
-        {{"8", "1,000", "1", "$1,100.00", "", "45", "", "", "single payment"}, "ok"},
-        {{"9", "250000", "360", "1798.65", "", "", "", "", "mortgage"}, "ok"},
-        {{"10", "10000", "360", "100", "", "999", "", "", "far away"}, "ok"},
-        {{"11", "5000", "12", "100", "", "", "", "", "will not pay"}, "refused"},
-        {{"12", "12x", "12", "100", "", "", "", "", "key refused"}, "refused"},
-        {{"13", "1.2.3", "12", "100", "", "", "", "", "not an amount"}, "refused"},
-        {{"14", "1000", "1000", "100", "", "", "", "", "too many payments"}, "refused"},
-        {{"15", "1000", "2", "10", "", "", "", "", "short"}, "refused"},
-        {{"16", "1000", "12", "1000", "", "", "", "", "ten times"}, "stopped"},
-        {{"17", "1200", "12", "100", "", "", "", "", "exactly pays"}, "stopped"},
-        {{"18", "1000", "1", "1100", "actual-days", "0", "", "", "no days"}, "gave-up"},
+        {{"1", "10000", "12", "888.49", "", "45", "", ""}, none, "45 days", "ok"},
+        {{"2", "$10,000.00", "12", "888.49", "monthly", "", "", ""}, none, "30 days", "ok"},
+        {{"3", "2000", "24", "100", "monthly", "40", "50", "200"}, none, "irregular", "ok"},
+        {{"4", "500", "6", "90", "", "", "", "70"}, none, "final payment", "ok"},
+        {{"5", "3000", "52", "62.5", "weekly", "10", "", ""}, none, "weekly", "ok"},
+        {{"6", "4000", "26", "170", "every-two-weeks", "", "", ""}, none, "two weeks", "ok"},
+        {{"7", "8000", "13", "650", "every-four-weeks", "35", "", ""}, none, "four weeks", "ok"},
+        {{"8", "1,000", "1", "$1,100.00", "", "45", "", ""}, none, "single payment", "ok"},
+        {{"9", "250000", "360", "1798.65", "", "", "", ""}, none, "mortgage", "ok"},
+        {{"10", "10000", "360", "100", "", "999", "", ""}, none, "far away", "ok"},
+        {{"11", "5000", "12", "100", "", "", "", ""}, none, "will not pay", "refused"},
+        {{"12", "12x", "12", "100", "", "", "", ""}, none, "key refused", "refused"},
+        {{"13", "1.2.3", "12", "100", "", "", "", ""}, none, "not an amount", "refused"},
+        {{"14", "1000", "1000", "100", "", "", "", ""}, none, "too many payments", "refused"},
+        {{"15", "1000", "2", "10", "", "", "", ""}, none, "short", "refused"},
+        {{"16", "1000", "12", "1000", "", "", "", ""}, none, "ten times", "stopped"},
+        {{"17", "1200", "12", "100", "", "", "", ""}, none, "exactly pays", "stopped"},
+        {{"18", "1000", "1", "1100", "actual-days", "0", "", ""}, none, "no days", "gave-up"},
+        // Disclosures: accurate, understated and overstated, secured by a dwelling, refused.
+        {{"19", "10000", "12", "888.49", "", "45", "", ""},
+         {"11.00", "661.88", ""},
+         "both accurate",
+         "ok"},
+        {{"20", "10000", "12", "888.49", "", "45", "", ""},
+         {"11.25%", "650", "no"},
+         "both off",
+         "ok"},
+        {{"21", "1000", "12", "88.85", "", "", "", ""}, {"", "72.50", ""}, "$5 tolerance", "ok"},
+        {{"22", "100000", "360", "800", "", "", "", ""},
+         {"8.5", "188000", "yes"},
+         "dwelling",
+         "ok"},
+        {{"23", "100000", "360", "800", "", "", "", ""},
+         {"8.83", "187950", "yes"},
+         "dwelling, understated charge",
+         "ok"},
+        {{"24", "10000", "12", "888.49", "", "", "", ""},
+         {"eleven", "", ""},
+         "disclosure refused",
+         "refused"},
+        {{"25", "5000", "12", "100", "", "", "", ""},
+         {"11", "", ""},
+         "nothing computed",
+         "refused"},
     };
     std::vector<Record> input = {kLoanHeader};
     for (const Row& row : rows) {
-        input.push_back(row.fields);
+        Record fields = row.loan;
+        fields.insert(fields.end(), row.disclosure.begin(), row.disclosure.end());
+        fields.push_back(row.note);
+        input.push_back(fields);
     }
     const TemporaryDirectory directory;
     const CliRun batch =
@@ -206,13 +282,19 @@ TEST(BatchCli, EveryRowEqualsAprForTheSameLoan) {
     Record header = kLoanHeader;
     header.insert(header.end(), kBatchResultColumns.begin(), kBatchResultColumns.end());
     EXPECT_EQ(output[0], header);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const OutputRow row(output[0], output[i + 1]);
-        EXPECT_TRUE(std::equal(rows[i].fields.begin(), rows[i].fields.end(), output[i + 1].begin()))
-            << "row " << i + 1 << " carried through changed";
-        EXPECT_EQ(row["status"], rows[i].status) << "row " << i + 1 << ": " << row["message"];
-        expectRowEqualsApr(kLoanHeader, rows[i].fields, row);
+    for (std::size_t i = 1; i < input.size(); ++i) {
+        const OutputRow row(output[0], output[i]);
+        EXPECT_TRUE(std::equal(input[i].begin(), input[i].end(), output[i].begin()))
+            << "row " << i << " carried through changed";
+        EXPECT_EQ(row["status"], rows[i - 1].status) << "row " << i << ": " << row["message"];
+        expectRowEqualsApr(kLoanHeader, input[i], row);
     }
+    // The disclosed rows reach each kind of verdict.
+    const OutputRow accurate(output[0], output[19]);
+    const OutputRow off(output[0], output[20]);
+    EXPECT_EQ(accurate["apr_accurate"] + accurate["finance_charge_accurate"], "truetrue");
+    EXPECT_EQ(off["apr_accurate"] + off["finance_charge_accurate"], "falsefalse");
+    EXPECT_EQ(OutputRow(output[0], output[23])["finance_charge_rule"], "12 CFR 1026.18(d)(1)");
 }
 
 TEST(BatchCli, TheSinglePaymentQuestionIsAnsweredYesAndTheLoanComputedOverItsDays) {
@@ -379,7 +461,7 @@ TEST(BatchCli, StandardInputAndOutputAndNothingOnStandardErrorWhenItIsNoTerminal
                        "total_of_payments,apr_accurate,apr_rule,apr_difference,"
                        "finance_charge_accurate,finance_charge_rule,finance_charge_difference,"
                        "status,message\r\n"
-                       "10000,888.49,12,12.0005%,,661.88,\"10,661.88\",,,,,,,ok,\r\n");
+                       "10000,888.49,12,12.0005%,12.0005%,661.88,\"10,661.88\",,,,,,,ok,\r\n");
 }
 
 TEST(BatchCli, FileAndUsageErrorsExitOneWithAMessageAndWriteNoOutput) {

@@ -93,7 +93,7 @@ TEST(BatchRow, TypesTheCellsAsTheCommandLineWouldGiveThem) {
         EXPECT_EQ(row.request.frequencyListText, c.frequency);
         EXPECT_EQ(row.request.firstPeriodDays, c.days) << c.fields[2];
         EXPECT_FALSE(row.request.firstPayment.has_value());
-        EXPECT_EQ(row.disclosure.securedByDwelling, c.secured) << c.fields[6];
+        EXPECT_EQ(row.request.disclosure.securedByDwelling, c.secured) << c.fields[6];
         EXPECT_TRUE(row.request.answerPreselected);
         EXPECT_EQ(row.request.naming, ValueNaming::Column);
     }
@@ -124,6 +124,57 @@ TEST(BatchRow, RefusesARowWithTheMessageNamingItsColumn) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(refusalOf(ReadBatchRow(names, c.fields)), c.message);
+    }
+}
+
+TEST(BatchRow, ReadsTheDisclosedFiguresThroughTheDisclosureFields) {
+    const BatchHeader names = header({"amount_financed", "payment", "payments", "disclosed_apr",
+                                      "disclosed_finance_charge", "secured_by_dwelling"});
+    const struct {
+        std::string apr;
+        std::string financeCharge;
+        std::string secured;
+        std::string aprLeft; // as the field leaves it
+        std::string chargeLeft;
+        bool securedRead;
+    } cases[] = {
+        {"11.00", "661.88", "", "11.00", "       661.88", false},
+        {" 9.875% ", "$1,234.5", "TRUE", "9.875", "     1,234.50", true},
+        // Empty or blank: nothing disclosed; secured alone is kept, though it judges nothing.
+        {"", "  ", "1", "", "", true},
+    };
+    for (const auto& c : cases) {
+        const std::variant<BatchRow, std::string> read =
+            ReadBatchRow(names, Fields{"1000", "100", "12", c.apr, c.financeCharge, c.secured});
+        ASSERT_TRUE(std::holds_alternative<BatchRow>(read)) << refusalOf(read);
+        const til::DisclosureCheckEntries& disclosure = std::get<BatchRow>(read).request.disclosure;
+        EXPECT_EQ(disclosure.apr, c.aprLeft) << c.apr;
+        EXPECT_EQ(disclosure.financeCharge, c.chargeLeft) << c.financeCharge;
+        EXPECT_EQ(disclosure.securedByDwelling, c.securedRead) << c.secured;
+    }
+
+    const struct {
+        std::string apr;
+        std::string financeCharge;
+        std::string message;
+    } refused[] = {
+        {"eleven", "",
+         "disclosed_apr \"eleven\": The text you have entered in this cell does not "
+         "seem to be a valid annual percentage rate (in percent, such as 11.00).\nYou "
+         "may not proceed without fixing it."},
+        {"-1", "",
+         "disclosed_apr \"-1\": The text you have entered in this cell does not seem to "
+         "be a valid annual percentage rate (in percent, such as 11.00).\nYou may not "
+         "proceed without fixing it."},
+        {"11", "1.2.3",
+         "disclosed_finance_charge \"1.2.3\": The text you have entered in this "
+         "cell does not seem to be a valid dollar amount.\nYou may not proceed "
+         "without fixing it."},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(
+            refusalOf(ReadBatchRow(names, Fields{"1000", "100", "12", c.apr, c.financeCharge, ""})),
+            c.message);
     }
 }
 
