@@ -104,8 +104,8 @@ class OutputFile {
 public:
     explicit OutputFile(const std::string& path)
         : path_(path),
-          partial_(fs::path(path).parent_path() / ("." + fs::path(path).filename().string() +
-                                                   ".partial-" + std::to_string(getpid()))) {
+          partial_(fs::path(path).parent_path() /
+                   fs::path(path).filename().concat(".partial-" + std::to_string(getpid()))) {
         if (fs::is_directory(path_)) {
             throw FileError(path + ": is a directory");
         }

@@ -37,8 +37,10 @@ std::string ProgressLine(std::size_t rows, double seconds, std::optional<double>
     if (fractionRead) {
         const double fraction = std::clamp(*fractionRead, 0.0, 1.0);
         const int filled = static_cast<int>(fraction * kBarWidth);
-        line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-               std::string(static_cast<std::size_t>(kBarWidth - filled), '-') + "] ";
+        line.assign(1, '[');
+        line.append(static_cast<std::size_t>(filled), '#');
+        line.append(static_cast<std::size_t>(kBarWidth - filled), '-');
+        line += "] ";
         const std::string percent = std::to_string(static_cast<int>(fraction * 100.0)) + "%";
         line += std::string(4 - percent.size(), ' ') + percent + "  ";
     }

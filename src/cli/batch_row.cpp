@@ -18,7 +18,10 @@ std::string_view nameOf(BatchColumn column) {
 }
 
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quotedText(1, '"');
+    quotedText.append(text);
+    quotedText += '"';
+    return quotedText;
 }
 
 std::string lowered(std::string_view text) {
@@ -84,7 +87,7 @@ std::variant<AprRequest, std::string> readLoan(const RowCells& cells) {
 
     if (request.frequencyListText == til::kActualDays) {
         if (request.payments.empty()) {
-            request.payments = "1";
+            request.payments.assign(1, '1');
         } else if (!singlePayment) {
             return "frequency actual-days is a single payment: payments must be 1 or empty (not " +
                    quoted(request.payments) + ")";
