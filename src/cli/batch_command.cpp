@@ -153,6 +153,11 @@ struct BatchSettings {
     std::size_t jobs = 1;
 };
 
+// The input as messages name it.
+std::string inputName(const BatchSettings& settings) {
+    return settings.input == "-" ? std::string("standard input") : settings.input;
+}
+
 BatchSettings readSettings(const ParsedOptions& options, const std::vector<std::string>& operands) {
     BatchSettings settings;
     if (operands.empty()) {
@@ -176,11 +181,10 @@ BatchSettings readSettings(const ParsedOptions& options, const std::vector<std::
     return settings;
 }
 
-// One row in flight: its fields as read, and its place in the file for messages.
-struct RowIn {
-    std::vector<std::string> fields;
-};
+// One row as read: its fields.
+using RowIn = std::vector<std::string>;
 
+// One row as written, and how it came out.
 struct RowOut {
     std::vector<std::string> fields; // the input's fields, then the results
     BatchStatus status = BatchStatus::Refused;
@@ -197,7 +201,7 @@ StatusCounts runRows(CsvReader& reader, const BatchHeader& header, std::ostream&
         try {
             record = reader.Next();
         } catch (const CsvError& error) {
-            throw FileError(settings.input + ": " +
+            throw FileError(inputName(settings) + ": " +
                             (rowsRead == 0 ? std::string("after the header row")
                                            : "after row " + std::to_string(rowsRead)) +
                             ": " + error.what());
@@ -206,13 +210,13 @@ StatusCounts runRows(CsvReader& reader, const BatchHeader& header, std::ostream&
             return std::nullopt;
         }
         ++rowsRead;
-        return RowIn{std::move(*record)};
+        return record;
     };
-    const std::function<RowOut(const RowIn&)> compute = [&header](const RowIn& row) {
-        const BatchResult result = ComputeBatchRow(ReadBatchRow(header, row.fields));
+    const std::function<RowOut(const RowIn&)> compute = [&header](const RowIn& fields) {
+        const BatchResult result = ComputeBatchRow(ReadBatchRow(header, fields));
         RowOut out;
         out.fields.reserve(header.names.size() + result.cells.size());
-        out.fields = row.fields;
+        out.fields.assign(fields.begin(), fields.end());
         // A row short of the header's columns is filled out with empty cells, and one longer
         // keeps only the header's, so that the results stand under their names.
         out.fields.resize(header.names.size());
@@ -273,14 +277,14 @@ int runBatch(const BatchSettings& settings, std::ostream& out, std::ostream& err
     try {
         names = reader.Next();
     } catch (const CsvError& error) {
-        throw FileError(settings.input + ": " + error.what());
+        throw FileError(inputName(settings) + ": " + error.what());
     }
     if (!names) {
-        throw FileError(settings.input + ": no header row (the input is empty)");
+        throw FileError(inputName(settings) + ": no header row (the input is empty)");
     }
     std::variant<BatchHeader, std::string> header = ReadBatchHeader(*names);
     if (const std::string* refusal = std::get_if<std::string>(&header)) {
-        throw FileError(settings.input + ": " + *refusal);
+        throw FileError(inputName(settings) + ": " + *refusal);
     }
 
     std::optional<OutputFile> outputFile;
