@@ -85,7 +85,7 @@ TEST(PrintR78Info, WorkedExampleInCourierNew) {
     ExpectLines(
         page, 270,
         {
-            {9, {{"Date on which charges started to accure:", 8440}, {"Jan-15-1999", 10220}}},
+            {9, {{"Date on which charges started to accrue:", 8440}, {"Jan-15-1999", 10220}}},
             {10, {{"Date as of which refund is to be determined:", 8440}, {"Jul-20-2000", 10220}}},
             {11,
              {{"Date through which these charges were pre-calculated:", 8440},
@@ -141,7 +141,7 @@ TEST(PrintR78Info, TimesNewRomanShiftsTheLabelsAndSpreadsTheLines) {
     ExpectLines(
         page, 315,
         {
-            {12, {{"Date on which charges started to accure:", 8440}, {"Jan-15-1999", 10220}}},
+            {12, {{"Date on which charges started to accrue:", 8440}, {"Jan-15-1999", 10220}}},
             {17,
              {{"Length of entire loan period  = ", 7480},
               {"1096 days  =  ", 9140},

@@ -55,7 +55,7 @@ inline constexpr const char* kRefundBeforeBeginMessage =
     "Refund Date can't be earlier than Begin Date";
 inline constexpr const char* kEndTooSoonMessage =
     "End Date is either before Begin Date or less than 1 month after Begin Date.  We need at "
-    "least a 1 month difference in order to have this calculation make sence.";
+    "least a 1 month difference in order to have this calculation make sense.";
 inline constexpr const char* kRefundIsEndMessage =
     "Refund Date is same as End Date.  There is no refund due.";
 inline constexpr const char* kRefundAfterEndMessage = "Refund Date can't be later than End Date";

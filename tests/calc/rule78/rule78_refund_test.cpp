@@ -340,7 +340,7 @@ TEST(ComputeRule78Refund, MessagesReadExactly) {
     EXPECT_STREQ(kEndTooSoonMessage,
                  "End Date is either before Begin Date or less than 1 month after Begin Date.  "
                  "We need at least a 1 month difference in order to have this calculation make "
-                 "sence.");
+                 "sense.");
     EXPECT_STREQ(kRefundIsEndMessage, "Refund Date is same as End Date.  There is no refund due.");
     EXPECT_STREQ(kRefundAfterEndMessage, "Refund Date can't be later than End Date");
 }
