@@ -25,16 +25,17 @@ int recordAnswer(til::MemoryTilHost& host, const shell::MessageBoxRequest& reque
 }
 
 // Types `typed` into `field`; a key the field does not take, more characters than it holds, or
-// an entry it refuses on leaving (with its message) is a usage error naming `option`.
+// an entry it refuses on leaving (with its message) is a usage error naming `option` as `naming`
+// says.
 void typeOption(cases::TilTyping& typing, EntryControl field, std::string_view option,
-                const std::string& typed) {
+                ValueNaming naming, const std::string& typed) {
     const std::optional<cases::TypingRefusal> refusal = typing.type(field, typed);
     if (!refusal) {
         return;
     }
     const til::EntryControlFacts& facts = til::FactsOf(field);
     const bool amount = facts.actionCode == til::kAmountKeys;
-    const std::string quoted = "--" + std::string(option) + " \"" + typed + "\": ";
+    const std::string quoted = NameOfValue(option, naming) + " \"" + typed + "\": ";
     const std::string digitsOnly = quoted + "only up to " + std::to_string(facts.maxLength) +
                                    " digits can be typed into this field";
     switch (refusal->reason) {
@@ -59,34 +60,40 @@ void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilH
     host.perseverance = std::string(request.perseverance);
     host.speed = std::string(request.speed);
     host.answer = request.answer;
+    if (request.answerPreselected) {
+        host.answerOf = shell::DefaultResultOf;
+    }
 
     cases::TilTyping typing(
         loan, [&host](const shell::MessageBoxRequest& box) { return recordAnswer(host, box); });
-    typeOption(typing, EntryControl::AmountFinanced, "amount-financed", request.amountFinanced);
+    typeOption(typing, EntryControl::AmountFinanced, "amount-financed", request.naming,
+               request.amountFinanced);
     // Typing 1 payment chooses "Actual Days"; more than 1 returns the list to "Monthly".
-    typeOption(typing, EntryControl::NumPayments, "payments", request.payments);
+    typeOption(typing, EntryControl::NumPayments, "payments", request.naming, request.payments);
     // The irregular payments follow the most common payment until their fields are visited.
-    typeOption(typing, EntryControl::MostCommonPayment, "payment", request.payment);
+    typeOption(typing, EntryControl::MostCommonPayment, "payment", request.naming, request.payment);
     // Leaving the list commits the chosen frequency's constants (and its default days when the
     // choice changed them).
     typing.choose(request.frequencyListText);
     if (request.firstPeriodDays) {
         // Empty or 0: the frequency's default days.
-        typeOption(typing, EntryControl::DaysInFirstPeriod, "first-period-days",
+        typeOption(typing, EntryControl::DaysInFirstPeriod, "first-period-days", request.naming,
                    *request.firstPeriodDays);
     }
     // The irregular payments' fields take entries only with two payments or more; 0 or nothing
     // typed there means the most common payment.
     if (request.firstPayment || request.finalPayment) {
         if (!typing.irregularEnabled()) {
-            throw UsageError("--first-payment and --final-payment need at least 2 payments");
+            throw UsageError(NameOfValue("first-payment", request.naming) + " and " +
+                             NameOfValue("final-payment", request.naming) +
+                             " need at least 2 payments");
         }
         if (request.firstPayment) {
-            typeOption(typing, EntryControl::IrregFirstPayment, "first-payment",
+            typeOption(typing, EntryControl::IrregFirstPayment, "first-payment", request.naming,
                        *request.firstPayment);
         }
         if (request.finalPayment) {
-            typeOption(typing, EntryControl::IrregFinalPayment, "final-payment",
+            typeOption(typing, EntryControl::IrregFinalPayment, "final-payment", request.naming,
                        *request.finalPayment);
         }
     }

@@ -1,6 +1,7 @@
 // ravelle-cli: the command-line front end over the program's engines. The first argument names
 // a subcommand; each subcommand parses the rest itself.
 #include "cli/apr_command.h"
+#include "cli/batch_command.h"
 #include "cli/irregular_command.h"
 #include "cli/options.h"
 #include "cli/print_command.h"
@@ -25,6 +26,8 @@ constexpr std::array kSubcommands{
                ravelle::cli::RunIrregularCommand},
     Subcommand{"schedule", "Schedule of payments of a loan as CSV",
                ravelle::cli::RunScheduleCommand},
+    Subcommand{"batch", "APR and disclosure verdicts of every loan of a CSV file",
+               ravelle::cli::RunBatchCommand},
 #ifdef RAVELLE_CLI_PRINT
     Subcommand{"print", "Print the TIL report, the schedule of payments or the Rule of 78s report",
                ravelle::cli::RunPrintCommand},
