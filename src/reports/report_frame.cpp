@@ -53,12 +53,21 @@ int TwipsInteger(double value) {
     return checked::ToInt16(value);
 }
 
-const char* TitleOf(ReportKind kind) {
-    return kind == ReportKind::Til ? "Annual Percentage Rate Calculation"
-                                   : "Rule of 78s - Refund Calculation";
-}
-
 } // namespace
+
+const char* TitleOf(ReportKind kind) {
+    switch (kind) {
+    case ReportKind::Til:
+        return "Annual Percentage Rate Calculation";
+    case ReportKind::Rule78:
+        return "Rule of 78s - Refund Calculation";
+    case ReportKind::IrregularCalculations:
+        return "Annual Percentage Rate Calculation - Irregular Payments";
+    case ReportKind::IrregularSchedule:
+        return "Schedule of Payments - Irregular Payments";
+    }
+    return "";
+}
 
 bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX, int lineStep,
                      ReportKind kind, int topY) {

@@ -62,7 +62,10 @@ ReportFont ReportFontFromSetting(std::string_view line12);
 // The numeric value of settings line 18 (its leading number; 0 for an empty or non-numeric line).
 double PrintOffsetFromSetting(std::string_view line18);
 
-enum class ReportKind { Til = 1, Rule78 = 2 };
+enum class ReportKind { Til = 1, Rule78 = 2, IrregularCalculations = 3, IrregularSchedule = 4 };
+
+// The title the title block prints for `kind`.
+const char* TitleOf(ReportKind kind);
 
 // Prints the title block from (leftX, topY + the line 18 offset) in lines lineStep apart and
 // leaves the print position on its last step: two steps below the date, or below the last case
