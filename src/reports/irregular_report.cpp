@@ -174,10 +174,10 @@ private:
     void printTransaction() {
         report_.heading("The transaction");
         report_.step();
-        report_.pair("Finance charge begins:",
-                     FormatLongDate(data_.result.start) +
-                         (data_.transaction.start ? "" : " (the first advance)"));
-        report_.pair("Secured by real property or a dwelling:",
+        report_.pair(data_.transaction.start ? "Finance charge begins:"
+                                             : "Finance charge begins (first advance):",
+                     FormatLongDate(data_.result.start));
+        report_.pair("Secured by real property/dwelling:",
                      data_.disclosed.securedByDwelling ? "Yes" : "No");
     }
 
