@@ -1,13 +1,15 @@
 // The desktop program: the real toolkit responders, printers and single-instance check, the
 // calculator screens registered with the main menu, and the main menu's start-up.
-#include "screens/rule78/frm_rule78_data.h"
-#include "screens/til/frm_til_data_entry.h"
 #include "print/print_run.h"
-#include "screens/rule78/rule78_print_button.h"
-#include "screens/til/til_print_buttons.h"
 #include "reports/print_run_state.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
+#include "screens/irregular/frm_irregular.h"
+#include "screens/irregular/irregular_print_buttons.h"
+#include "screens/rule78/frm_rule78_data.h"
+#include "screens/rule78/rule78_print_button.h"
+#include "screens/til/frm_til_data_entry.h"
+#include "screens/til/til_print_buttons.h"
 #include "shell/program_facts.h"
 #include "shell/settings.h"
 #include "shell/single_instance.h"
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
         .mainMenu = &menu,
     });
 
-    // The calculator screens register here: menu.setTilScreen(...), menu.setRule78Screen(...).
+    // The calculator screens register here.
     menu.setTilScreen([&printRun, &printing](auto& m) {
         auto* screen = new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m, &printRun});
         ravelle::print::ConnectTilPrintButtons(*screen, printing);
@@ -62,6 +64,16 @@ int main(int argc, char** argv) {
     menu.setRule78Screen([&printing](auto& m) {
         return new ravelle::rule78::FrmRule78Data(
             {m.settings(), &m, ravelle::print::Rule78PrintRun(printing)});
+    });
+
+    menu.setIrregularScreen([&printing](auto& m) {
+        return new ravelle::irregular::FrmIrregular({
+            .settings = m.settings(),
+            .mainMenu = &m,
+            .printCalculations = ravelle::print::IrregularCalculationsRun(printing),
+            .printSchedule = ravelle::print::IrregularScheduleRun(printing),
+            .today = ravelle::TodayFromClock,
+        });
     });
 
     if (!menu.Form_Load()) {

@@ -4,6 +4,7 @@
 #include "calc/rule78/date_entry.h"
 #include "common/display_format.h"
 #include "common/number_reading.h"
+#include "screens/irregular/irregular_cells.h"
 #include "screens/rule78/amount_entry.h"
 
 #include <nlohmann/json.hpp>
@@ -27,20 +28,11 @@ struct FieldError {
     std::string message;
 };
 
-// The frequency words of a series, in the order the messages list them.
-constexpr std::array<std::string_view, 9> kFrequencyWords{
-    "weekly",           "every-two-weeks", "every-four-weeks", "semimonthly", "monthly",
-    "every-two-months", "quarterly",       "every-six-months", "annually"};
-
 constexpr std::size_t kMaxKeysPerObject = 32;
 constexpr std::size_t kShownTextLength = 40;
 
 std::string wordList() {
-    std::string list;
-    for (const std::string_view word : kFrequencyWords) {
-        list += (list.empty() ? "" : ", ") + std::string(word);
-    }
-    return list;
+    return irregular::FrequencyWordList();
 }
 
 // A text as a message quotes it, cut short (on a character boundary) when it is long.
@@ -172,10 +164,9 @@ int readWhole(const json& value, const std::string& path, int minimum, int maxim
 
 appj::UnitPeriod readFrequency(const json& value, const std::string& path) {
     if (value.is_string()) {
-        for (const std::string_view word : kFrequencyWords) {
-            if (value.get_ref<const std::string&>() == word) {
-                return *appj::UnitPeriodNamed(word);
-            }
+        if (const std::optional<appj::UnitPeriod> unit =
+                irregular::FrequencyNamed(value.get_ref<const std::string&>())) {
+            return *unit;
         }
     }
     throw FieldError{path + " must be one of " + wordList() + ", not " + shown(value) + "."};
@@ -241,29 +232,17 @@ void readLines(const json& document, const char* field, appj::FlowKind kind,
 // A disclosed APR: digits with at most one decimal point, an optional "%", as text or a number;
 // the number of decimals it is stated with is kept for 12 CFR 1026.22(a)(4).
 void readDisclosedApr(const json& value, tolerance::Disclosed& disclosed) {
-    std::string text = value.is_string()   ? value.get<std::string>()
-                       : value.is_number() ? numberText(value)
-                                           : std::string();
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
-    }
-    if (!text.empty() && text.back() == '%') {
-        text.pop_back();
-    }
-    const std::size_t point = text.find('.');
-    const bool wellFormed =
-        !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
-        text.find('.', point == std::string::npos ? 0 : point + 1) == std::string::npos &&
-        text.find_first_of("0123456789") != std::string::npos;
-    const std::optional<double> apr = wellFormed ? ReadNumber(text) : std::nullopt;
-    if (!apr || *apr > 100000.0) {
+    const std::string text = value.is_string()   ? value.get<std::string>()
+                             : value.is_number() ? numberText(value)
+                                                 : std::string();
+    const std::optional<irregular::StatedApr> apr = irregular::ReadStatedApr(text);
+    if (!apr) {
         throw FieldError{"disclosed.apr must be an annual percentage rate such as \"9.75\" (in "
                          "percent, up to 100,000), not " +
                          shown(value) + "."};
     }
-    disclosed.apr = *apr;
-    disclosed.aprDecimals =
-        point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    disclosed.apr = apr->percent;
+    disclosed.aprDecimals = apr->decimals;
 }
 
 IrregularRequest readDocument(const json& document, const CalendarDate& today) {

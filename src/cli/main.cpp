@@ -23,7 +23,7 @@ constexpr std::array kSubcommands{
     Subcommand{"irregular", "APR of any advances and payments (Appendix J), disclosure verdicts",
                ravelle::cli::RunIrregularCommand},
 #ifdef RAVELLE_CLI_PRINT
-    Subcommand{"print", "Print the TIL report, the schedule of payments or the Rule of 78s report",
+    Subcommand{"print", "Print the TIL, Rule of 78s or Irregular Payments reports",
                ravelle::cli::RunPrintCommand},
 #endif
 };
