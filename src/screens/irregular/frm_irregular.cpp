@@ -13,12 +13,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace ravelle::irregular {
 namespace {
 
-constexpr int kScreenWidth = 12000;
-constexpr int kScreenHeight = 9000;
+// The design size; a smaller screen (or a larger scale) gets the room it has.
+constexpr int kScreenWidth = 13500;
+constexpr int kScreenHeight = 12000;
 constexpr int kInformationStyle = 64;
 constexpr const char* kLoadFailureText =
     "There has been an error while loading the program Irregular Payments Screen at line \r\n"
@@ -126,7 +131,14 @@ void FrmIrregular::Form_Load() {
     runLoad(kLoadFailureText, [this] {
         placeAndColour(context_.mainMenu, kScreenWidth, kScreenHeight, context_.settings,
                        controls_.labels);
+        if (const QScreen* shown = screen()) {
+            const QRect room = shown->availableGeometry();
+            resize(std::min(width(), room.width()), std::min(height(), room.height() - 40));
+            move(std::clamp(x(), room.left(), std::max(room.left(), room.right() - width())),
+                 std::clamp(y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
         updateTotals();
+        controls_.StartDate->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -299,6 +311,7 @@ void FrmIrregular::showResults(const ComputedTransaction& computed) {
     c.TransactionKind->setText(shell::QText(texts.transaction));
     c.TransactionKind->setCursorPosition(0);
     c.Verdicts->setPlainText(shell::QText(texts.verdicts));
+    c.EntriesScroll->ensureWidgetVisible(c.Results, 0, 0);
 }
 
 void FrmIrregular::clearResults() {

@@ -7,7 +7,6 @@
 #include "shell/widget_properties.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,7 +74,7 @@ EntryTableView* table(QWidget* parent, const char* name, EntryTableModel* model)
     auto* made = new EntryTableView(model, parent);
     made->setObjectName(QString::fromUtf8(name));
     entryLook(made);
-    made->setMinimumHeight(made->fontMetrics().height() * 7);
+    made->setMinimumHeight(made->fontMetrics().height() * 6);
     return made;
 }
 
@@ -126,6 +125,7 @@ IrregularScreenControls BuildIrregularScreenControls(QWidget* surface, EntryTabl
 
     // The entries and the results, scrolling when the window is small for its scale.
     auto* scroll = new QScrollArea(surface);
+    c.EntriesScroll = scroll;
     scroll->setObjectName(QStringLiteral("EntriesScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -138,7 +138,7 @@ IrregularScreenControls BuildIrregularScreenControls(QWidget* surface, EntryTabl
     auto* column = new QVBoxLayout(page);
 
     auto* transaction = new QGroupBox(QStringLiteral("Transaction"), page);
-    auto* form = new QFormLayout(transaction);
+    auto* fields = new QGridLayout(transaction);
     c.StartDate = entry(transaction, "StartDate");
     c.StartDate->setToolTip(QStringLiteral(" Leave empty when the finance charge begins with "
                                            "the first advance "));
@@ -148,15 +148,17 @@ IrregularScreenControls BuildIrregularScreenControls(QWidget* surface, EntryTabl
     c.SecuredByDwelling->setObjectName(QStringLiteral("SecuredByDwelling"));
     c.DisclosedApr = entry(transaction, "DisclosedApr");
     c.DisclosedFinanceCharge = entry(transaction, "DisclosedFinanceCharge");
-    form->addRow(
-        label(transaction, c, "Finance charge begins (empty: the first advance):", c.StartDate),
-        c.StartDate);
-    form->addRow(QString(), c.SecuredByDwelling);
-    form->addRow(label(transaction, c, "Disclosed APR (optional):", c.DisclosedApr),
-                 c.DisclosedApr);
-    form->addRow(
-        label(transaction, c, "Disclosed finance charge (optional):", c.DisclosedFinanceCharge),
-        c.DisclosedFinanceCharge);
+    fields->addWidget(label(transaction, c, "Finance charge begins:", c.StartDate), 0, 0,
+                      Qt::AlignRight);
+    fields->addWidget(c.StartDate, 0, 1);
+    fields->addWidget(label(transaction, c, "(empty: on the first advance)"), 0, 2, 1, 2);
+    fields->addWidget(label(transaction, c, "Disclosed APR:", c.DisclosedApr), 1, 0,
+                      Qt::AlignRight);
+    fields->addWidget(c.DisclosedApr, 1, 1);
+    fields->addWidget(label(transaction, c, "Disclosed finance charge:", c.DisclosedFinanceCharge),
+                      1, 2, Qt::AlignRight);
+    fields->addWidget(c.DisclosedFinanceCharge, 1, 3);
+    fields->addWidget(c.SecuredByDwelling, 2, 1, 1, 3);
     column->addWidget(transaction);
 
     auto* advanceBox = new QGroupBox(QStringLiteral("Advances"), page);
@@ -193,6 +195,8 @@ IrregularScreenControls BuildIrregularScreenControls(QWidget* surface, EntryTabl
     column->addWidget(paymentBox, 2);
 
     auto* results = new QGroupBox(QStringLiteral("Calculated results"), page);
+    results->setObjectName(QStringLiteral("Results"));
+    c.Results = results;
     auto* grid = new QGridLayout(results);
     c.Apr2 = result(results, "Apr2", true);
     c.Apr4 = result(results, "Apr4", true);
@@ -224,16 +228,16 @@ IrregularScreenControls BuildIrregularScreenControls(QWidget* surface, EntryTabl
     c.Verdicts->setObjectName(QStringLiteral("Verdicts"));
     c.Verdicts->setReadOnly(true);
     c.Verdicts->setFocusPolicy(Qt::ClickFocus);
-    c.Verdicts->setMaximumHeight(c.Verdicts->fontMetrics().height() * 6);
+    c.Verdicts->setMaximumHeight(c.Verdicts->fontMetrics().height() * 5);
     shell::SetForeColor(c.Verdicts, shell::rows::kDarkRed);
     grid->addWidget(c.Verdicts, 5, 0, 1, 4);
     column->addWidget(results);
 
     // Tab order: the transaction, the advances, the payments, then Calculate and the buttons.
-    QWidget::setTabOrder(c.StartDate, c.SecuredByDwelling);
-    QWidget::setTabOrder(c.SecuredByDwelling, c.DisclosedApr);
+    QWidget::setTabOrder(c.StartDate, c.DisclosedApr);
     QWidget::setTabOrder(c.DisclosedApr, c.DisclosedFinanceCharge);
-    QWidget::setTabOrder(c.DisclosedFinanceCharge, c.Advances);
+    QWidget::setTabOrder(c.DisclosedFinanceCharge, c.SecuredByDwelling);
+    QWidget::setTabOrder(c.SecuredByDwelling, c.Advances);
     QWidget::setTabOrder(c.Advances, c.AddAdvance);
     QWidget::setTabOrder(c.AddAdvance, c.RemoveAdvance);
     QWidget::setTabOrder(c.RemoveAdvance, c.Payments);

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMainWindow;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace ravelle::irregular {
@@ -52,6 +53,9 @@ struct IrregularScreenControls {
     QLineEdit* TotalOfPayments = nullptr;
     QLineEdit* TransactionKind = nullptr;
     QPlainTextEdit* Verdicts = nullptr;
+    // The scrolling part of the screen and the results in it, scrolled into view by Calculate.
+    QScrollArea* EntriesScroll = nullptr;
+    QWidget* Results = nullptr;
 
     // The labels coloured by settings line 4.
     std::vector<QLabel*> labels;
