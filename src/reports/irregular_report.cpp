@@ -134,7 +134,7 @@ private:
         ++page_;
         surface_.setCurrentY(static_cast<float>(kIrregularTopY) + offset_);
         surface_.setCurrentX(static_cast<float>(kIrregularLeftX));
-        surface_.print(std::string(ShortTitleOf(kind_)) + ", continued");
+        surface_.print(std::string(ShortReportTitle(kind_)) + ", continued");
         right(static_cast<float>(kIrregularRightEdge), "Page " + std::to_string(page_));
         StepDown(surface_, font_.lineStep, kIrregularLeftX);
         if (tableHeadings_) {
@@ -382,6 +382,10 @@ void PrintIrregular(PrinterSurface& surface, const IrregularReportData& data,
                     ReportContext& context, Parts parts) {
     const ReportFont font = ReportFontFromSetting(context.settingsLine12);
     context.state.ReportFontName = font.name;
+    surface.setDocumentTitle(
+        DocumentTitle(ReportTitle(parts == Parts::Schedule ? ReportKind::IrregularSchedule
+                                                           : ReportKind::IrregularCalculations),
+                      context.state));
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
         page.setFontSize(font.size);
         page.setFontName(context.state.ReportFontName);

@@ -55,7 +55,7 @@ int TwipsInteger(double value) {
 
 } // namespace
 
-const char* TitleOf(ReportKind kind) {
+const char* ReportTitle(ReportKind kind) {
     switch (kind) {
     case ReportKind::Til:
         return "Annual Percentage Rate Calculation";
@@ -67,6 +67,14 @@ const char* TitleOf(ReportKind kind) {
         return "Schedule of Payments - Irregular Payments";
     }
     return "";
+}
+
+std::string DocumentTitle(std::string_view reportName, const PrintRunState& state) {
+    std::string title(reportName);
+    if (!state.CaseLine1.empty()) {
+        title += " - " + state.CaseLine1;
+    }
+    return title;
 }
 
 bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX, int lineStep,
@@ -81,7 +89,7 @@ bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX,
 
         surface.setCurrentY(static_cast<float>(y0));
         surface.setCurrentX(static_cast<float>(leftX));
-        surface.print(TitleOf(kind));
+        surface.print(ReportTitle(kind));
         step();
         step();
         surface.column(5);

@@ -74,7 +74,7 @@ std::optional<Refusal> noFinanceCharge(double amountFinanced, double totalOfPaym
 // Advances before payments on the same day, then the order of the lines.
 bool comesFirst(const ScheduledFlow& a, const ScheduledFlow& b) {
     if (a.date != b.date) {
-        return a.date.sysDays() < b.date.sysDays();
+        return a.date < b.date;
     }
     if (a.kind != b.kind) {
         return a.kind == FlowKind::Advance;
@@ -88,30 +88,30 @@ bool comesFirst(const ScheduledFlow& a, const ScheduledFlow& b) {
 // March 30 is "the 30th"; April 30 next to March 31 is a month end).
 void inferMonthDays(std::vector<ScheduledFlow>& flows, std::span<const FlowLine> lines) {
     for (const FlowKind kind : {FlowKind::Advance, FlowKind::Payment}) {
-        std::vector<ScheduledFlow*> sameKind;
-        for (ScheduledFlow& flow : flows) {
-            if (flow.kind == kind) {
-                sameKind.push_back(&flow);
-            }
-        }
-        for (std::size_t n = 0; n < sameKind.size(); ++n) {
-            ScheduledFlow& flow = *sameKind[n];
-            if (lines[flow.line].count != 1 || !IsLastDayOfMonth(flow.date)) {
+        // The flows of this kind, each with the one before and after it.
+        const ScheduledFlow* before = nullptr;
+        for (std::size_t n = 0; n < flows.size(); ++n) {
+            ScheduledFlow& flow = flows[n];
+            if (flow.kind != kind) {
                 continue;
             }
-            auto neighbourDay = [&](const ScheduledFlow* other) {
-                const int monthsApart = (other->date.year() - flow.date.year()) * 12 +
-                                        (other->date.month() - flow.date.month());
-                return monthsApart == 1 || monthsApart == -1 ? SeriesMonthDay(other->date) : 0;
-            };
-            int day = flow.date.day();
-            if (n > 0) {
-                day = std::max(day, neighbourDay(sameKind[n - 1]));
+            const ScheduledFlow* after = nullptr;
+            if (lines[flow.line].count == 1 && flow.date.IsLastDayOfMonth()) {
+                for (std::size_t next = n + 1; next < flows.size() && after == nullptr; ++next) {
+                    after = flows[next].kind == kind ? &flows[next] : nullptr;
+                }
+                auto neighbourDay = [&](const ScheduledFlow* other) {
+                    if (other == nullptr) {
+                        return 0;
+                    }
+                    const int monthsApart = (other->date.year - flow.date.year) * 12 +
+                                            (other->date.month - flow.date.month);
+                    return monthsApart == 1 || monthsApart == -1 ? SeriesMonthDay(other->date) : 0;
+                };
+                flow.monthDay =
+                    std::max({flow.date.day, neighbourDay(before), neighbourDay(after)});
             }
-            if (n + 1 < sameKind.size()) {
-                day = std::max(day, neighbourDay(sameKind[n + 1]));
-            }
-            flow.monthDay = day;
+            before = &flow;
         }
     }
 }
@@ -191,15 +191,13 @@ Outcome<AppjResult> ComputeAppj(const Transaction& transaction) {
         if (const std::optional<std::string> problem = amountProblem(line.amount)) {
             return Refusal{flowName(line.kind, line.date) + " " + *problem, index};
         }
-        Outcome<std::vector<ScheduledFlow>> expanded = ExpandLine(line, index);
-        if (const Refusal* refusal = std::get_if<Refusal>(&expanded)) {
-            return *refusal;
-        }
-        for (const ScheduledFlow& flow : std::get<std::vector<ScheduledFlow>>(expanded)) {
-            flows.push_back(flow);
+        if (std::optional<Refusal> refusal = AppendLine(line, index, flows)) {
+            return *std::move(refusal);
         }
     }
-    std::stable_sort(flows.begin(), flows.end(), comesFirst);
+    if (!std::is_sorted(flows.begin(), flows.end(), comesFirst)) {
+        std::stable_sort(flows.begin(), flows.end(), comesFirst);
+    }
 
     int advances = 0;
     int payments = 0;
@@ -216,23 +214,26 @@ Outcome<AppjResult> ComputeAppj(const Transaction& transaction) {
     const auto firstAdvance = std::find_if(flows.begin(), flows.end(), [](const ScheduledFlow& f) {
         return f.kind == FlowKind::Advance;
     });
-    const CalendarDate start = transaction.start.value_or(firstAdvance->date);
+    const CalendarDate start = transaction.start.value_or(firstAdvance->date.ToCalendarDate());
     if (start.isNone()) {
         return Refusal{"The date the finance charge begins is not a date.", std::nullopt};
     }
+    const CivilDate termStart = CivilDate::Of(start);
     for (const ScheduledFlow& flow : flows) {
         if (flow.kind != FlowKind::Payment) {
             continue;
         }
-        if (flow.date.sysDays() <= firstAdvance->date.sysDays()) {
-            return Refusal{
-                flowName(flow.kind, flow.date) + " comes on or before the first advance (" +
-                    FormatLongDate(firstAdvance->date) + "); every payment must come after it.",
-                flow.line};
+        if (flow.date <= firstAdvance->date) {
+            return Refusal{flowName(flow.kind, flow.date.ToCalendarDate()) +
+                               " comes on or before the first advance (" +
+                               FormatLongDate(firstAdvance->date.ToCalendarDate()) +
+                               "); every payment must come after it.",
+                           flow.line};
         }
-        if (flow.date.sysDays() <= start.sysDays()) {
+        if (flow.date <= termStart) {
             return Refusal{
-                flowName(flow.kind, flow.date) + " comes on or before " + FormatLongDate(start) +
+                flowName(flow.kind, flow.date.ToCalendarDate()) + " comes on or before " +
+                    FormatLongDate(start) +
                     ", when the finance charge begins; every payment must come after it.",
                 flow.line};
         }
@@ -248,12 +249,12 @@ Outcome<AppjResult> ComputeAppj(const Transaction& transaction) {
     } else if (advances == 1 && payments == 1) {
         // (b)(4)(ii): the term of a single advance, single payment transaction.
         ScheduledFlow& payment = flows.back();
-        result.unitPeriod = SinglePaymentUnitPeriod(start, payment.date);
-        if (IsLastDayOfMonth(start) && IsLastDayOfMonth(payment.date)) {
+        result.unitPeriod = SinglePaymentUnitPeriod(termStart, payment.date);
+        if (termStart.IsLastDayOfMonth() && payment.date.IsLastDayOfMonth()) {
             payment.monthDay = kMonthEnd;
         }
     } else {
-        result.unitPeriod = ChooseUnitPeriod(start, flows, transaction.lines);
+        result.unitPeriod = ChooseUnitPeriod(termStart, flows, transaction.lines);
     }
 
     result.start = start;
@@ -261,13 +262,13 @@ Outcome<AppjResult> ComputeAppj(const Transaction& transaction) {
     for (const ScheduledFlow& flow : flows) {
         FlowResult placed;
         placed.kind = flow.kind;
-        placed.date = flow.date;
+        placed.date = flow.date.ToCalendarDate();
         placed.amount = flow.amount;
         placed.line = flow.line;
         // An advance before the term begins counts as made when it begins.
-        if (flow.date.sysDays() > start.sysDays()) {
+        if (flow.date > termStart) {
             const UnitCount count =
-                CountUnitPeriods(result.unitPeriod, start, flow.date, flow.monthDay);
+                CountUnitPeriods(result.unitPeriod, termStart, flow.date, flow.monthDay);
             placed.wholePeriods = count.whole;
             placed.fraction = count.fraction;
         }

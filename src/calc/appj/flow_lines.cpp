@@ -1,13 +1,10 @@
 // Expanding a line of a transaction into its dated flows.
 #include "calc/appj/flow_lines.h"
 
-#include <chrono>
 #include <string>
 
 namespace ravelle::appj {
 namespace {
-
-namespace chrono = std::chrono;
 
 constexpr int kLastYear = 9999;
 
@@ -23,31 +20,24 @@ Refusal refuse(const FlowLine& line, std::size_t lineIndex, const std::string& w
     return {lineName(line) + " " + why, lineIndex};
 }
 
-// The date `days` days after `date`.
-CalendarDate addDays(const CalendarDate& date, std::int64_t days) {
-    return CalendarDate{date.sysDays() + chrono::days{days}};
-}
-
 // Date `index` (from 0) of a series of the line's frequency, with the day of the month it keeps.
 struct SeriesDate {
-    CalendarDate date;
+    CivilDate date;
     int monthDay = 1;
 };
 
 class SeriesDates {
 public:
-    explicit SeriesDates(const FlowLine& line) : line_(line) {
-        firstDay_ = SeriesMonthDay(line.date);
+    explicit SeriesDates(const FlowLine& line)
+        : line_(line), first_(CivilDate::Of(line.date)), firstDay_(SeriesMonthDay(first_)) {
         if (line.frequency && line.frequency->kind == UnitKind::Semimonth) {
             if (line.secondDay) {
                 // The first date after the first flow that falls on the second day.
                 secondDay_ = *line.secondDay;
-                const CalendarDate sameMonth = AddMonths(line.date, 0, secondDay_);
-                secondAnchor_ = sameMonth.sysDays() > line.date.sysDays()
-                                    ? sameMonth
-                                    : AddMonths(line.date, 1, secondDay_);
+                const CivilDate sameMonth = AddMonths(first_, 0, secondDay_);
+                secondAnchor_ = sameMonth > first_ ? sameMonth : AddMonths(first_, 1, secondDay_);
             } else {
-                secondAnchor_ = addDays(line.date, 15);
+                secondAnchor_ = AddDays(first_, 15);
                 secondDay_ = SeriesMonthDay(secondAnchor_);
             }
         }
@@ -55,7 +45,7 @@ public:
 
     SeriesDate at(int index) const {
         if (!line_.frequency) {
-            return {line_.date, line_.date.day()};
+            return {first_, first_.day};
         }
         const UnitPeriod& step = *line_.frequency;
         switch (step.kind) {
@@ -64,12 +54,12 @@ public:
         case UnitKind::Weeks:
             return dayStep(7LL * index * step.count);
         case UnitKind::Months:
-            return {AddMonths(line_.date, index * step.count, firstDay_), firstDay_};
+            return {AddMonths(first_, index * step.count, firstDay_), firstDay_};
         case UnitKind::Year:
-            return {AddMonths(line_.date, index * 12, firstDay_), firstDay_};
+            return {AddMonths(first_, index * 12, firstDay_), firstDay_};
         case UnitKind::Semimonth:
             if (index % 2 == 0) {
-                return {AddMonths(line_.date, index / 2, firstDay_), firstDay_};
+                return {AddMonths(first_, index / 2, firstDay_), firstDay_};
             }
             return {AddMonths(secondAnchor_, index / 2, secondDay_), secondDay_};
         }
@@ -78,13 +68,14 @@ public:
 
 private:
     SeriesDate dayStep(std::int64_t days) const {
-        const CalendarDate date = addDays(line_.date, days);
-        return {date, date.day()};
+        const CivilDate date = AddDays(first_, days);
+        return {date, date.day};
     }
 
     const FlowLine& line_;
+    CivilDate first_;
     int firstDay_ = 1;
-    CalendarDate secondAnchor_;
+    CivilDate secondAnchor_;
     int secondDay_ = 1;
 };
 
@@ -95,6 +86,15 @@ const char* FlowKindWord(FlowKind kind) {
 }
 
 Outcome<std::vector<ScheduledFlow>> ExpandLine(const FlowLine& line, std::size_t lineIndex) {
+    std::vector<ScheduledFlow> flows;
+    if (std::optional<Refusal> refusal = AppendLine(line, lineIndex, flows)) {
+        return *std::move(refusal);
+    }
+    return flows;
+}
+
+std::optional<Refusal> AppendLine(const FlowLine& line, std::size_t lineIndex,
+                                  std::vector<ScheduledFlow>& flows) {
     if (line.date.isNone()) {
         return refuse(line, lineIndex, "has no date.");
     }
@@ -126,16 +126,17 @@ Outcome<std::vector<ScheduledFlow>> ExpandLine(const FlowLine& line, std::size_t
     }
 
     const SeriesDates dates(line);
-    std::vector<ScheduledFlow> flows;
-    flows.reserve(static_cast<std::size_t>(line.count));
+    const std::size_t before = flows.size();
+    flows.reserve(before + static_cast<std::size_t>(line.count));
     for (int index = 0; index < line.count; ++index) {
         const SeriesDate next = dates.at(index);
-        if (next.date.isNone() || next.date.year() > kLastYear) {
+        if (next.date.year > kLastYear) {
+            flows.resize(before);
             return refuse(line, lineIndex, "runs past the year " + std::to_string(kLastYear) + ".");
         }
         flows.push_back({line.kind, next.date, line.amount, lineIndex, next.monthDay});
     }
-    return flows;
+    return std::nullopt;
 }
 
 } // namespace ravelle::appj

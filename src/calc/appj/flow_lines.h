@@ -9,6 +9,7 @@
 // that starts on a month's last day stays on month ends).
 #pragma once
 
+#include "calc/appj/civil_date.h"
 #include "calc/appj/refusal.h"
 #include "calc/appj/unit_period.h"
 #include "common/calendar_date.h"
@@ -41,7 +42,7 @@ struct FlowLine {
 // One advance or payment on its date.
 struct ScheduledFlow {
     FlowKind kind = FlowKind::Payment;
-    CalendarDate date;
+    CivilDate date; // date.ToCalendarDate() for the calendar date
     double amount = 0.0;
     std::size_t line = 0; // index of the FlowLine it comes from
     // The day of the month the flow is scheduled for (kMonthEnd: the last day of each month), from
@@ -55,6 +56,11 @@ struct ScheduledFlow {
 // semimonthly series or outside 1 to 31 or equal to the first date's day, a date that is none,
 // and a series that runs past the year 9999.
 Outcome<std::vector<ScheduledFlow>> ExpandLine(const FlowLine& line, std::size_t lineIndex);
+
+// ExpandLine appending to `flows` (left as it was when refused): one buffer for all the lines of
+// a transaction.
+std::optional<Refusal> AppendLine(const FlowLine& line, std::size_t lineIndex,
+                                  std::vector<ScheduledFlow>& flows);
 
 // "advance" or "payment".
 const char* FlowKindWord(FlowKind kind);

@@ -22,10 +22,12 @@ Refusal unsettled() {
 } // namespace
 
 RateEquation::RateEquation(std::vector<EquationTerm> terms) : terms_(std::move(terms)) {
-    std::stable_sort(terms_.begin(), terms_.end(),
-                     [](const EquationTerm& a, const EquationTerm& b) {
-                         return a.wholePeriods < b.wholePeriods;
-                     });
+    const auto earlier = [](const EquationTerm& a, const EquationTerm& b) {
+        return a.wholePeriods < b.wholePeriods;
+    };
+    if (!std::is_sorted(terms_.begin(), terms_.end(), earlier)) {
+        std::stable_sort(terms_.begin(), terms_.end(), earlier);
+    }
     for (const EquationTerm& term : terms_) {
         atZero_ += term.amount;
     }

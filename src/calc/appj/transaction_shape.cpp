@@ -3,38 +3,35 @@
 
 #include "calc/appj/unit_period_choice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace ravelle::appj {
 namespace {
 
-std::int64_t cents(double amount) {
-    return std::llround(amount * 100.0);
-}
+using Payments = std::vector<const ScheduledFlow*>;
 
-// Every amount but the first and the last is the same.
-bool regularAmounts(const std::vector<double>& amounts) {
-    for (std::size_t index = 2; index + 1 < amounts.size(); ++index) {
-        if (cents(amounts[index]) != cents(amounts[1])) {
+// Every amount but the first and the last is the same, to the cent.
+template <typename Amount> bool regularAmounts(std::size_t count, Amount amount) {
+    for (std::size_t index = 2; index + 1 < count; ++index) {
+        if (std::abs(amount(index) - amount(1)) >= 0.005) {
             return false;
         }
     }
     return true;
 }
 
-std::int64_t daysFrom(const CalendarDate& earlier, const CalendarDate& later) {
-    return (later.sysDays() - earlier.sysDays()).count();
-}
-
-// Every date keeps `step` from the first: n steps of whole months (on the first date's day of the
-// month, or a later day that the first date stands for, as February 28 stands for the 30th), or n
-// steps of days.
-bool keepsStep(const std::vector<CalendarDate>& dates, const UnitPeriod& step) {
-    const CalendarDate& first = dates.front();
+// The payments numbered first, first + stride, first + 2 stride, ... keep `step` from the first
+// of them: n steps of whole months (on the first date's day of the month, or a later day that the
+// first date stands for, as February 28 stands for the 30th), or n steps of days.
+bool keepsStep(const Payments& payments, std::size_t first, std::size_t stride,
+               const UnitPeriod& step) {
+    const CivilDate& start = payments[first]->date;
     auto monthsApart = [&](int monthDay, int monthsPerStep) {
-        for (std::size_t n = 1; n < dates.size(); ++n) {
-            if (AddMonths(first, static_cast<int>(n) * monthsPerStep, monthDay) != dates[n]) {
+        int n = 1;
+        for (std::size_t index = first + stride; index < payments.size(); index += stride, ++n) {
+            if (AddMonths(start, n * monthsPerStep, monthDay) != payments[index]->date) {
                 return false;
             }
         }
@@ -44,10 +41,10 @@ bool keepsStep(const std::vector<CalendarDate>& dates, const UnitPeriod& step) {
     case UnitKind::Months:
     case UnitKind::Year: {
         const int monthsPerStep = step.kind == UnitKind::Year ? 12 : step.count;
-        if (monthsApart(first.day(), monthsPerStep)) {
+        if (monthsApart(start.day, monthsPerStep)) {
             return true;
         }
-        for (int monthDay = first.day() + 1; IsLastDayOfMonth(first) && monthDay <= kMonthEnd;
+        for (int monthDay = start.day + 1; start.IsLastDayOfMonth() && monthDay <= kMonthEnd;
              ++monthDay) {
             if (monthsApart(monthDay, monthsPerStep)) {
                 return true;
@@ -58,8 +55,9 @@ bool keepsStep(const std::vector<CalendarDate>& dates, const UnitPeriod& step) {
     case UnitKind::Days:
     case UnitKind::Weeks: {
         const std::int64_t days = step.kind == UnitKind::Weeks ? 7LL * step.count : step.count;
-        for (std::size_t n = 1; n < dates.size(); ++n) {
-            if (daysFrom(first, dates[n]) != static_cast<std::int64_t>(n) * days) {
+        std::int64_t n = 1;
+        for (std::size_t index = first + stride; index < payments.size(); index += stride, ++n) {
+            if (DaysFrom(start, payments[index]->date) != n * days) {
                 return false;
             }
         }
@@ -72,30 +70,31 @@ bool keepsStep(const std::vector<CalendarDate>& dates, const UnitPeriod& step) {
 }
 
 // Two monthly series alternating, neighbours 13 to 17 days apart.
-bool semimonthly(const std::vector<CalendarDate>& dates) {
-    std::vector<CalendarDate> firstDays;
-    std::vector<CalendarDate> secondDays;
-    for (std::size_t n = 0; n < dates.size(); ++n) {
-        if (n > 0) {
-            const std::int64_t gap = daysFrom(dates[n - 1], dates[n]);
-            if (gap < 13 || gap > 17) {
-                return false;
-            }
+bool semimonthly(const Payments& payments) {
+    for (std::size_t n = 1; n < payments.size(); ++n) {
+        const std::int64_t gap = DaysFrom(payments[n - 1]->date, payments[n]->date);
+        if (gap < 13 || gap > 17) {
+            return false;
         }
-        (n % 2 == 0 ? firstDays : secondDays).push_back(dates[n]);
     }
-    return keepsStep(firstDays, UnitPeriod::Months(1)) &&
-           (secondDays.empty() || keepsStep(secondDays, UnitPeriod::Months(1)));
+    return keepsStep(payments, 0, 2, UnitPeriod::Months(1)) &&
+           (payments.size() < 2 || keepsStep(payments, 1, 2, UnitPeriod::Months(1)));
 }
 
-// The payment periods after the first period are all alike.
-bool regularPeriods(const std::vector<CalendarDate>& dates,
-                    const std::optional<UnitPeriod>& seriesStep) {
-    if (dates.size() < 3) {
+// The payment periods after the first period are all alike. `seriesStep`: the frequency of the
+// series the first two payments belong to.
+bool regularPeriods(const Payments& payments, const std::optional<UnitPeriod>& seriesStep) {
+    if (payments.size() < 3) {
         return true;
     }
-    const UnitPeriod step = ClassifyPeriod(dates[0], dates[1], seriesStep);
-    return keepsStep(dates, step) || semimonthly(dates);
+    // One series alone keeps its own step.
+    if (std::all_of(payments.begin(), payments.end(), [&](const ScheduledFlow* payment) {
+            return payment->line == payments.front()->line;
+        })) {
+        return true;
+    }
+    const UnitPeriod step = ClassifyPeriod(payments[0]->date, payments[1]->date, seriesStep);
+    return keepsStep(payments, 0, 1, step) || semimonthly(payments);
 }
 
 } // namespace
@@ -103,30 +102,26 @@ bool regularPeriods(const std::vector<CalendarDate>& dates,
 TransactionShape ShapeOfDatedFlows(std::span<const ScheduledFlow> flows,
                                    std::span<const FlowLine> lines) {
     int advances = 0;
-    std::vector<CalendarDate> dates;
-    std::vector<double> amounts;
-    std::vector<std::size_t> paymentLines;
+    Payments payments;
+    payments.reserve(flows.size());
     for (const ScheduledFlow& flow : flows) {
         if (flow.kind == FlowKind::Advance) {
             ++advances;
         } else {
-            dates.push_back(flow.date);
-            amounts.push_back(flow.amount);
-            paymentLines.push_back(flow.line);
+            payments.push_back(&flow);
         }
     }
     if (advances > 1) {
         return {true, "multiple advances"};
     }
-    // The first two payments from one series: the series' own frequency is the step.
     std::optional<UnitPeriod> seriesStep;
-    if (paymentLines.size() >= 2 && paymentLines[0] == paymentLines[1]) {
-        seriesStep = lines[paymentLines[0]].frequency;
+    if (payments.size() >= 2 && payments[0]->line == payments[1]->line) {
+        seriesStep = lines[payments[0]->line].frequency;
     }
-    if (!regularPeriods(dates, seriesStep)) {
+    if (!regularPeriods(payments, seriesStep)) {
         return {true, "irregular payment periods"};
     }
-    if (!regularAmounts(amounts)) {
+    if (!regularAmounts(payments.size(), [&](std::size_t n) { return payments[n]->amount; })) {
         return {true, "irregular payment amounts"};
     }
     return {};
@@ -136,18 +131,14 @@ TransactionShape ShapeOfTimedFlows(int advances, std::span<const TimedPayment> p
     if (advances > 1) {
         return {true, "multiple advances"};
     }
-    std::vector<double> amounts;
-    for (std::size_t n = 0; n < payments.size(); ++n) {
-        amounts.push_back(payments[n].amount);
-        if (n >= 2) {
-            const double step = payments[1].unitPeriods - payments[0].unitPeriods;
-            const double gap = payments[n].unitPeriods - payments[n - 1].unitPeriods;
-            if (std::abs(gap - step) > 1e-9) {
-                return {true, "irregular payment periods"};
-            }
+    for (std::size_t n = 2; n < payments.size(); ++n) {
+        const double step = payments[1].unitPeriods - payments[0].unitPeriods;
+        const double gap = payments[n].unitPeriods - payments[n - 1].unitPeriods;
+        if (std::abs(gap - step) > 1e-9) {
+            return {true, "irregular payment periods"};
         }
     }
-    if (!regularAmounts(amounts)) {
+    if (!regularAmounts(payments.size(), [&](std::size_t n) { return payments[n].amount; })) {
         return {true, "irregular payment amounts"};
     }
     return {};

@@ -17,12 +17,12 @@ struct TransactionShape {
     std::string feature;
 };
 
-// A dated transaction, `flows` in date order. The payment periods are regular when, after the
-// first payment, the payments keep the step from the first to the second: the same number of
-// days, or of months by the day of the month (or month end to month end), or a semimonthly
-// pattern (each payment one month after the one two before, 13 to 17 days between neighbours).
-// The amounts are regular when every payment but the first and the final is the same (to the
-// cent).
+// A dated transaction, `flows` in date order. The payment periods are
+// regular when, after the first payment, the payments keep the step from the first to the second:
+// the same number of days, or of months by the day of the month (or month end to month end), or a
+// semimonthly pattern (each payment one month after the one two before, 13 to 17 days between
+// neighbours). The amounts are regular when every payment but the first and the final is the same
+// (to the cent).
 TransactionShape ShapeOfDatedFlows(std::span<const ScheduledFlow> flows,
                                    std::span<const FlowLine> lines);
 

@@ -5,36 +5,23 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 
 namespace ravelle::appj {
 namespace {
 
-namespace chrono = std::chrono;
-
-// Whole days from `earlier` to `later`, as the 24-hour intervals of (b)(5)(i).
-std::int64_t daysFrom(const CalendarDate& earlier, const CalendarDate& later) {
-    return (later.sysDays() - earlier.sysDays()).count();
-}
-
-bool notBefore(const CalendarDate& date, const CalendarDate& limit) {
-    return date.sysDays() >= limit.sysDays();
-}
-
 // Full months measured back from `later` without passing `earlier`, and the date reached.
 struct MonthsBack {
     int months = 0;
-    CalendarDate reached;
+    CivilDate reached;
 };
 
-MonthsBack fullMonthsBack(const CalendarDate& earlier, const CalendarDate& later,
-                          int laterMonthDay) {
+MonthsBack fullMonthsBack(const CivilDate& earlier, const CivilDate& later, int laterMonthDay) {
     // The count by calendar months is right or one too many (when the later date's day of the
     // month comes before the earlier date's); the loop ends after at most two steps.
-    for (int months = (later.year() - earlier.year()) * 12 + (later.month() - earlier.month());
-         months > 0; --months) {
-        const CalendarDate reached = AddMonths(later, -months, laterMonthDay);
-        if (!reached.isNone() && notBefore(reached, earlier)) {
+    for (int months = (later.year - earlier.year) * 12 + (later.month - earlier.month); months > 0;
+         --months) {
+        const CivilDate reached = AddMonths(later, -months, laterMonthDay);
+        if (reached >= earlier) {
             return {months, reached};
         }
     }
@@ -154,42 +141,31 @@ std::optional<UnitPeriod> UnitPeriodNamed(std::string_view name) {
 }
 
 bool IsLastDayOfMonth(const CalendarDate& date) {
-    if (date.isNone()) {
-        return false;
-    }
-    const chrono::year_month_day ymd = date.ymd();
-    return chrono::year_month_day_last{ymd.year(), ymd.month() / chrono::last}.day() == ymd.day();
+    return !date.isNone() && CivilDate::Of(date).IsLastDayOfMonth();
 }
 
 CalendarDate AddMonths(const CalendarDate& date, int months, int monthDay) {
     if (date.isNone()) {
         return {};
     }
-    const chrono::year_month_day ymd = date.ymd();
-    const chrono::year_month moved =
-        chrono::year_month{ymd.year(), ymd.month()} + chrono::months{months};
-    if (!moved.ok()) {
-        return {};
-    }
-    const chrono::day lastDay =
-        chrono::year_month_day_last{moved.year(), moved.month() / chrono::last}.day();
-    const chrono::day day = monthDay >= static_cast<int>(static_cast<unsigned>(lastDay))
-                                ? lastDay
-                                : chrono::day{static_cast<unsigned>(std::max(monthDay, 1))};
-    return CalendarDate{chrono::year_month_day{moved.year(), moved.month(), day}};
+    return AddMonths(CivilDate::Of(date), months, monthDay).ToCalendarDate();
+}
+
+int SeriesMonthDay(const CivilDate& date) {
+    return date.IsLastDayOfMonth() ? kMonthEnd : date.day;
 }
 
 int SeriesMonthDay(const CalendarDate& date) {
-    return IsLastDayOfMonth(date) ? kMonthEnd : date.day();
+    return date.isNone() ? 1 : SeriesMonthDay(CivilDate::Of(date));
 }
 
-std::optional<int> WholeMonthsBetween(const CalendarDate& earlier, const CalendarDate& later) {
-    const int months = (later.year() - earlier.year()) * 12 + (later.month() - earlier.month());
+std::optional<int> WholeMonthsBetween(const CivilDate& earlier, const CivilDate& later) {
+    const int months = (later.year - earlier.year) * 12 + (later.month - earlier.month);
     if (months < 0) {
         return std::nullopt;
     }
-    if (AddMonths(earlier, months, earlier.day()) == later ||
-        (IsLastDayOfMonth(earlier) && IsLastDayOfMonth(later))) {
+    if (AddMonths(earlier, months, earlier.day) == later ||
+        (earlier.IsLastDayOfMonth() && later.IsLastDayOfMonth())) {
         return months;
     }
     return std::nullopt;
@@ -197,23 +173,31 @@ std::optional<int> WholeMonthsBetween(const CalendarDate& earlier, const Calenda
 
 UnitCount CountUnitPeriods(const UnitPeriod& unit, const CalendarDate& earlier,
                            const CalendarDate& later, int laterMonthDay) {
+    if (earlier.isNone() || later.isNone()) {
+        return {};
+    }
+    return CountUnitPeriods(unit, CivilDate::Of(earlier), CivilDate::Of(later), laterMonthDay);
+}
+
+UnitCount CountUnitPeriods(const UnitPeriod& unit, const CivilDate& earlier, const CivilDate& later,
+                           int laterMonthDay) {
     switch (unit.kind) {
     case UnitKind::Days:
         // (b)(5)(iv): the days between the dates over the days per unit-period.
-        return divideDays(daysFrom(earlier, later), unit.count);
+        return divideDays(DaysFrom(earlier, later), unit.count);
     case UnitKind::Weeks:
-        return divideDays(daysFrom(earlier, later), 7LL * unit.count);
+        return divideDays(DaysFrom(earlier, later), 7LL * unit.count);
     case UnitKind::Months:
         if (unit.count == 1) {
             // (b)(5)(ii): full months back from the later date; the days before them over 30.
             const MonthsBack back = fullMonthsBack(earlier, later, laterMonthDay);
-            return {back.months, static_cast<double>(daysFrom(earlier, back.reached)) / 30.0};
+            return {back.months, static_cast<double>(DaysFrom(earlier, back.reached)) / 30.0};
         }
         [[fallthrough]];
     case UnitKind::Semimonth: {
         // (b)(5)(iii): 30 days a full month plus the days left, over 15 or over 30k.
         const MonthsBack back = fullMonthsBack(earlier, later, laterMonthDay);
-        const std::int64_t days = 30LL * back.months + daysFrom(earlier, back.reached);
+        const std::int64_t days = 30LL * back.months + DaysFrom(earlier, back.reached);
         return divideDays(days, unit.kind == UnitKind::Semimonth ? 15 : 30LL * unit.count);
     }
     case UnitKind::Year: {
@@ -224,8 +208,8 @@ UnitCount CountUnitPeriods(const UnitPeriod& unit, const CalendarDate& earlier,
         if (back.reached == earlier) {
             return {years, static_cast<double>(back.months % 12) / 12.0};
         }
-        const CalendarDate yearsBack = AddMonths(later, -12 * years, laterMonthDay);
-        return {years, static_cast<double>(daysFrom(earlier, yearsBack)) / 365.0};
+        const CivilDate yearsBack = AddMonths(later, -12 * years, laterMonthDay);
+        return {years, static_cast<double>(DaysFrom(earlier, yearsBack)) / 365.0};
     }
     }
     return {};

@@ -2,6 +2,7 @@
 // year, and how many whole unit-periods and what fraction of one lie between two dates.
 #pragma once
 
+#include "calc/appj/civil_date.h"
 #include "common/calendar_date.h"
 
 #include <cstdint>
@@ -75,7 +76,10 @@ struct UnitCount {
 //     left over 12 when what is left is whole months, otherwise the days left over 365.
 // `laterMonthDay`: the day of the month the later date's series is scheduled for (31: the last
 // day of each month), from which months are measured back (b)(3)(iv): a payment of a series on
-// the 30th that falls on February 28 counts back to January 30.
+// the 30th that falls on February 28 counts back to January 30. A date that is none counts
+// nothing.
+UnitCount CountUnitPeriods(const UnitPeriod& unit, const CivilDate& earlier, const CivilDate& later,
+                           int laterMonthDay);
 UnitCount CountUnitPeriods(const UnitPeriod& unit, const CalendarDate& earlier,
                            const CalendarDate& later, int laterMonthDay);
 
@@ -87,9 +91,6 @@ UnitCount CountUnitPeriods(const UnitPeriod& unit, const CalendarDate& earlier,
 // The last day of the date's month.
 bool IsLastDayOfMonth(const CalendarDate& date);
 
-// The last day of the date's month as a day of the month in a schedule: 31.
-inline constexpr int kMonthEnd = 31;
-
 // The date `months` months after `date` (before it when negative) on day `monthDay` of that
 // month, or on the month's last day when it has no such day (kMonthEnd: always the last day).
 // None outside the calendar.
@@ -98,9 +99,10 @@ CalendarDate AddMonths(const CalendarDate& date, int months, int monthDay);
 // The day of the month a series starting on `date` keeps: kMonthEnd when `date` is its month's
 // last day, otherwise its own day.
 int SeriesMonthDay(const CalendarDate& date);
+int SeriesMonthDay(const CivilDate& date);
 
 // The whole number of months from `earlier` to `later` when `later` lies exactly that many months
 // after it (by the day of the month, or from month end to month end); none otherwise.
-std::optional<int> WholeMonthsBetween(const CalendarDate& earlier, const CalendarDate& later);
+std::optional<int> WholeMonthsBetween(const CivilDate& earlier, const CivilDate& later);
 
 } // namespace ravelle::appj

@@ -84,18 +84,14 @@ private:
     int periods_ = 0;
 };
 
-std::int64_t daysFrom(const CalendarDate& earlier, const CalendarDate& later) {
-    return (later.sysDays() - earlier.sysDays()).count();
-}
-
 } // namespace
 
-UnitPeriod ClassifyPeriod(const CalendarDate& earlier, const CalendarDate& later,
+UnitPeriod ClassifyPeriod(const CivilDate& earlier, const CivilDate& later,
                           const std::optional<UnitPeriod>& series) {
     if (series) {
         return *series;
     }
-    const std::int64_t days = daysFrom(earlier, later);
+    const std::int64_t days = DaysFrom(earlier, later);
     if (const std::optional<int> months = WholeMonthsBetween(earlier, later);
         months && *months >= 1 && *months <= 12) {
         return *months == 12 ? UnitPeriod::Year() : UnitPeriod::Months(*months);
@@ -107,39 +103,41 @@ UnitPeriod ClassifyPeriod(const CalendarDate& earlier, const CalendarDate& later
     return UnitPeriod::Days(static_cast<int>(std::min<std::int64_t>(days, 1000000)));
 }
 
-UnitPeriod ChooseUnitPeriod(const CalendarDate& start, std::span<const ScheduledFlow> flows,
+UnitPeriod ChooseUnitPeriod(const CivilDate& start, std::span<const ScheduledFlow> flows,
                             std::span<const FlowLine> lines) {
     PeriodCounter counter;
     for (const FlowKind kind : {FlowKind::Advance, FlowKind::Payment}) {
-        const ScheduledFlow* previous = nullptr;
-        for (const ScheduledFlow& flow : flows) {
-            if (flow.kind != kind) {
+        std::optional<std::size_t> previous;
+        for (std::size_t n = 0; n < flows.size(); ++n) {
+            if (flows[n].kind != kind) {
                 continue;
             }
-            const CalendarDate& from = previous != nullptr ? previous->date : start;
-            if (daysFrom(from, flow.date) > 0) {
-                const bool sameSeries = previous != nullptr && previous->line == flow.line;
-                counter.add(ClassifyPeriod(from, flow.date,
-                                           sameSeries ? lines[flow.line].frequency : std::nullopt),
-                            daysFrom(from, flow.date));
+            const CivilDate& from = previous ? flows[*previous].date : start;
+            const std::int64_t days = DaysFrom(from, flows[n].date);
+            if (days > 0) {
+                const bool sameSeries = previous && flows[*previous].line == flows[n].line;
+                counter.add(
+                    ClassifyPeriod(from, flows[n].date,
+                                   sameSeries ? lines[flows[n].line].frequency : std::nullopt),
+                    days);
             }
-            previous = &flow;
+            previous = n;
         }
     }
     return counter.choose();
 }
 
-UnitPeriod SinglePaymentUnitPeriod(const CalendarDate& start, const CalendarDate& payment) {
-    const bool monthEnds = IsLastDayOfMonth(start) && IsLastDayOfMonth(payment);
-    const CalendarDate yearLater = AddMonths(start, 12, monthEnds ? kMonthEnd : start.day());
-    if (yearLater.isNone() || payment.sysDays() >= yearLater.sysDays()) {
+UnitPeriod SinglePaymentUnitPeriod(const CivilDate& start, const CivilDate& payment) {
+    const bool monthEnds = start.IsLastDayOfMonth() && payment.IsLastDayOfMonth();
+    const CivilDate yearLater = AddMonths(start, 12, monthEnds ? kMonthEnd : start.day);
+    if (payment >= yearLater) {
         return UnitPeriod::Year();
     }
     if (const std::optional<int> months = WholeMonthsBetween(start, payment);
         months && *months >= 1) {
         return UnitPeriod::Months(*months);
     }
-    return UnitPeriod::Days(static_cast<int>(daysFrom(start, payment)));
+    return UnitPeriod::Days(static_cast<int>(DaysFrom(start, payment)));
 }
 
 } // namespace ravelle::appj

@@ -14,7 +14,7 @@ namespace ravelle::appj {
 // or month end to month end), k weeks (up to 52) when the days are a whole number of weeks,
 // otherwise its days. `series`: the two dates are neighbours in one series of that frequency,
 // which then is the period (a semimonth is only ever known that way).
-UnitPeriod ClassifyPeriod(const CalendarDate& earlier, const CalendarDate& later,
+UnitPeriod ClassifyPeriod(const CivilDate& earlier, const CivilDate& later,
                           const std::optional<UnitPeriod>& series);
 
 // 12 CFR 1026, Appendix J (b)(4)(i): the common period (one occurring more than once), not over a
@@ -23,13 +23,13 @@ UnitPeriod ClassifyPeriod(const CalendarDate& earlier, const CalendarDate& later
 // lower one when it lies midway. The periods (b)(3)(i) run between successive advances, between
 // successive payments, and from `start` to the first advance after it and to the first payment.
 // `flows` in date order; `lines` are the lines they come from (for their series frequencies).
-UnitPeriod ChooseUnitPeriod(const CalendarDate& start, std::span<const ScheduledFlow> flows,
+UnitPeriod ChooseUnitPeriod(const CivilDate& start, std::span<const ScheduledFlow> flows,
                             std::span<const FlowLine> lines);
 
 // 12 CFR 1026, Appendix J (b)(4)(ii) with (b)(5)(v)-(vii): the unit-period of a single advance,
 // single payment transaction whose term runs from `start` to `payment`: a year when the term is a
 // year or more; the term itself when shorter, counted in months when it is a whole number of
 // months (12 / months unit-periods a year), otherwise in days (365 / days).
-UnitPeriod SinglePaymentUnitPeriod(const CalendarDate& start, const CalendarDate& payment);
+UnitPeriod SinglePaymentUnitPeriod(const CivilDate& start, const CivilDate& payment);
 
 } // namespace ravelle::appj

@@ -21,8 +21,8 @@ std::string datesOf(const Outcome<std::vector<ScheduledFlow>>& outcome) {
     }
     std::string text;
     for (const ScheduledFlow& flow : std::get<std::vector<ScheduledFlow>>(outcome)) {
-        text += (text.empty() ? "" : ", ") + FormatShortMonthDate(flow.date) + "/" +
-                std::to_string(flow.monthDay);
+        text += (text.empty() ? "" : ", ") + FormatShortMonthDate(flow.date.ToCalendarDate()) +
+                "/" + std::to_string(flow.monthDay);
     }
     return text;
 }

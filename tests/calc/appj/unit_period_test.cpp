@@ -69,6 +69,20 @@ TEST(UnitPeriod, MonthStepsKeepTheDayOrTheMonthEnd) {
     }
 }
 
+TEST(CivilDate, AgreesWithTheCalendarDayByDay) {
+    // Every day of eight centuries, leap rules of 1700, 1800, 1900, 2000 and 2100 included.
+    const CivilDate first = CivilDate::Of(Day(1600, 1, 1));
+    const CivilDate last = CivilDate::Of(Day(2400, 12, 31));
+    for (std::int64_t number = first.dayNumber; number <= last.dayNumber; ++number) {
+        const CivilDate date = CivilDate::FromDayNumber(number);
+        const CalendarDate calendar = date.ToCalendarDate();
+        ASSERT_EQ(calendar.sysDays().time_since_epoch().count(), number)
+            << date.year << "-" << date.month << "-" << date.day;
+        ASSERT_EQ(CivilDate::Of(calendar).dayNumber, number);
+        ASSERT_EQ(date.IsLastDayOfMonth(), IsLastDayOfMonth(calendar));
+    }
+}
+
 struct CountCase {
     const char* rule;
     UnitPeriod unit;
