@@ -134,7 +134,7 @@ private:
         ++page_;
         surface_.setCurrentY(static_cast<float>(kIrregularTopY) + offset_);
         surface_.setCurrentX(static_cast<float>(kIrregularLeftX));
-        surface_.print(std::string(ShortReportTitle(kind_)) + ", continued");
+        surface_.print(std::string(ShortTitleOf(kind_)) + ", continued");
         right(static_cast<float>(kIrregularRightEdge), "Page " + std::to_string(page_));
         StepDown(surface_, font_.lineStep, kIrregularLeftX);
         if (tableHeadings_) {
