@@ -2,6 +2,7 @@
 #include "cli/irregular_input.h"
 
 #include "calc/rule78/date_entry.h"
+#include "calc/tolerance/disclosed_apr.h"
 #include "common/display_format.h"
 #include "common/number_reading.h"
 #include "screens/irregular/irregular_cells.h"
@@ -229,19 +230,19 @@ void readLines(const json& document, const char* field, appj::FlowKind kind,
     }
 }
 
-// A disclosed APR: digits with at most one decimal point, an optional "%", as text or a number;
-// the number of decimals it is stated with is kept for 12 CFR 1026.22(a)(4).
+// A disclosed APR as text or a number, read by tolerance::ReadDisclosedApr; the decimals it is
+// stated with are kept for 12 CFR 1026.22(a)(4).
 void readDisclosedApr(const json& value, tolerance::Disclosed& disclosed) {
     const std::string text = value.is_string()   ? value.get<std::string>()
                              : value.is_number() ? numberText(value)
                                                  : std::string();
-    const std::optional<irregular::StatedApr> apr = irregular::ReadStatedApr(text);
+    const std::optional<tolerance::DisclosedApr> apr = tolerance::ReadDisclosedApr(text);
     if (!apr) {
         throw FieldError{"disclosed.apr must be an annual percentage rate such as \"9.75\" (in "
                          "percent, up to 100,000), not " +
                          shown(value) + "."};
     }
-    disclosed.apr = apr->percent;
+    disclosed.apr = apr->apr;
     disclosed.aprDecimals = apr->decimals;
 }
 

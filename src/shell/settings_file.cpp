@@ -42,7 +42,8 @@ void SettingsFile::removeStaleReplacements() const {
     const std::string stem = path_.filename().string() + kReplacementMark;
     const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) {
             continue;
@@ -54,8 +55,9 @@ void SettingsFile::removeStaleReplacements() const {
         const pid_t owner = static_cast<pid_t>(std::stol(digits));
         // A process that still runs may be saving right now (a second copy): its file stays.
         const bool running = owner == ::getpid() || ::kill(owner, 0) == 0 || errno == EPERM;
-        if (!running && entry.is_regular_file(error) && !entry.is_symlink(error)) {
-            fs::remove(entry.path(), error);
+        std::error_code ignored;
+        if (!running && entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
+            fs::remove(entry.path(), ignored);
         }
     }
 }

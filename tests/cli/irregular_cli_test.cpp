@@ -127,18 +127,24 @@ TEST(IrregularCli, TheSummaryForAPerson) {
 }
 
 std::string exampleDocument(const appj::testing::AppendixJExample& example) {
-    json payment = {{"date", example.firstPaymentDate}, {"amount", example.payment}};
-    if (example.frequency != nullptr) {
-        payment["count"] = example.payments;
-        payment["frequency"] = example.frequency;
+    json payments = json::array();
+    for (const appj::testing::ExamplePayment& line : example.payments) {
+        if (line.date == nullptr) {
+            continue;
+        }
+        json payment = {{"date", line.date}, {"amount", line.amount}};
+        if (line.frequency != nullptr) {
+            payment["count"] = line.count;
+            payment["frequency"] = line.frequency;
+        }
+        if (line.secondDay != 0) {
+            payment["second_day"] = line.secondDay;
+        }
+        payments.push_back(payment);
     }
-    json document = {
+    const json document = {
         {"advances", json::array({{{"date", example.advanceDate}, {"amount", example.advance}}})},
-        {"payments", json::array({payment})}};
-    if (example.finalPaymentDate != nullptr) {
-        document["payments"].push_back(
-            {{"date", example.finalPaymentDate}, {"amount", example.finalPayment}});
-    }
+        {"payments", payments}};
     return document.dump();
 }
 

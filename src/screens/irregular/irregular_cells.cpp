@@ -3,6 +3,7 @@
 
 #include "calc/appj/flow_lines.h"
 #include "calc/rule78/date_entry.h"
+#include "calc/tolerance/disclosed_apr.h"
 #include "common/display_format.h"
 #include "common/number_reading.h"
 #include "screens/rule78/amount_entry.h"
@@ -92,17 +93,19 @@ CellReading readFrequency(std::string_view text) {
     return accepted(std::string(text));
 }
 
+// The "%" may stand apart from the digits in a cell ("9.75 %"); the digits are read by the
+// disclosure check's reader.
 CellReading readApr(std::string_view text) {
-    const std::optional<StatedApr> apr = ReadStatedApr(text);
+    std::string_view digits = trimmed(text);
+    if (!digits.empty() && digits.back() == '%') {
+        digits = trimmed(digits.substr(0, digits.size() - 1));
+    }
+    const std::optional<tolerance::DisclosedApr> apr = tolerance::ReadDisclosedApr(digits);
     if (!apr) {
         return refused("The disclosed APR must be a percentage such as 9.75 (digits with at "
                        "most one decimal point, up to 100,000).");
     }
-    std::string shown(trimmed(text));
-    if (!shown.empty() && shown.back() == '%') {
-        shown.pop_back();
-    }
-    return holding(std::string(trimmed(shown)) + "%", apr->percent, apr->decimals);
+    return holding(std::string(digits) + "%", apr->apr, apr->decimals);
 }
 
 } // namespace
@@ -126,26 +129,6 @@ std::optional<appj::UnitPeriod> FrequencyNamed(std::string_view word) {
         }
     }
     return std::nullopt;
-}
-
-std::optional<StatedApr> ReadStatedApr(std::string_view typed) {
-    std::string_view text = trimmed(typed);
-    if (!text.empty() && text.back() == '%') {
-        text = trimmed(text.substr(0, text.size() - 1));
-    }
-    const std::size_t point = text.find('.');
-    const bool wellFormed =
-        !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos &&
-        text.find('.', point == std::string_view::npos ? 0 : point + 1) == std::string_view::npos &&
-        text.find_first_of("0123456789") != std::string_view::npos;
-    const std::optional<double> percent = wellFormed ? ReadNumber(text) : std::nullopt;
-    if (!percent || *percent > 100000.0) {
-        return std::nullopt;
-    }
-    return StatedApr{.percent = *percent,
-                     .decimals = point == std::string_view::npos
-                                     ? 0
-                                     : static_cast<int>(text.size() - point - 1)};
 }
 
 CellReading ReadCell(CellKind kind, std::string_view text, const CalendarDate& today) {

@@ -34,14 +34,6 @@ std::string FrequencyWordList();
 // The unit-period of a frequency word; none for any other text.
 std::optional<appj::UnitPeriod> FrequencyNamed(std::string_view word);
 
-// The disclosed APR of a text: digits with at most one decimal point and an optional "%",
-// blanks around it allowed, up to 100,000 (percent), and the decimals it is stated with.
-struct StatedApr {
-    double percent = 0.0;
-    int decimals = 0;
-};
-std::optional<StatedApr> ReadStatedApr(std::string_view text);
-
 // What reading a cell gave. An empty (or blank) cell is accepted and holds nothing.
 struct CellReading {
     bool accepted = false;

@@ -24,12 +24,17 @@ CalendarDate isoDate(const char* text) {
 Transaction transactionOf(const AppendixJExample& example) {
     Transaction transaction;
     transaction.lines.push_back(Advance(isoDate(example.advanceDate), example.advance));
-    transaction.lines.push_back(
-        Payment(isoDate(example.firstPaymentDate), example.payment, example.payments,
-                example.frequency ? UnitPeriodNamed(example.frequency) : std::nullopt));
-    if (example.finalPaymentDate != nullptr) {
-        transaction.lines.push_back(
-            Payment(isoDate(example.finalPaymentDate), example.finalPayment));
+    for (const ExamplePayment& payment : example.payments) {
+        if (payment.date == nullptr) {
+            continue;
+        }
+        FlowLine line =
+            Payment(isoDate(payment.date), payment.amount, payment.count,
+                    payment.frequency ? UnitPeriodNamed(payment.frequency) : std::nullopt);
+        if (payment.secondDay != 0) {
+            line.secondDay = payment.secondDay;
+        }
+        transaction.lines.push_back(line);
     }
     return transaction;
 }
@@ -72,9 +77,9 @@ TEST(AppendixJExamples, SinglePaymentRatesAreExact) {
         CalendarDate paymentDate;
     };
     const Case cases[] = {
-        {"(c)(4)(i): 1,080 for 1,000 over 255 days", 1000.0, 1080.0, Day(1978, 1, 3),
+        {"(c)(5)(i): 1,080 for 1,000 over 255 days", 1000.0, 1080.0, Day(1978, 1, 3),
          Day(1978, 9, 15)},
-        {"(c)(4)(ii): 1,044 for 1,000 over 9 months", 1000.0, 1044.0, Day(1978, 7, 15),
+        {"(c)(5)(ii): 1,044 for 1,000 over 9 months", 1000.0, 1044.0, Day(1978, 7, 15),
          Day(1979, 4, 15)},
     };
     for (const Case& c : cases) {
