@@ -89,8 +89,8 @@ MessageText Message104() {
     body += "Enter each advance (its date and amount) and each payment, either one payment or a "
             "series (its first date, its amount, the number of payments and how often they fall "
             "due).  The finance charge begins with the first advance unless you enter another "
-            "date.  Dates are typed as on the Rule of 78s screen.  Enter, Down and Up move "
-            "through the entries; Insert adds a row and Ctrl+Delete removes one." +
+            "date.  Enter, Down and Up move through the entries; Insert adds a row and "
+            "Ctrl+Delete removes one." +
             kBlank;
     body += "Calculate shows the unit-period, the APR to 2 and 4 decimals, the amount financed, "
             "the finance charge, the total of payments and whether the transaction is irregular "
@@ -98,8 +98,8 @@ MessageText Message104() {
             "says whether each is accurate within the tolerances of 1026.22(a) and 1026.18(d)." +
             kBlank;
     body += "Print Calculations prints all of this with the place of each payment in "
-            "unit-periods; Print Schedule of Payments prints each payment with its interest, its "
-            "principal and the balance after it, by the actuarial method.";
+            "unit-periods; Print Schedule of Payments prints each payment with its interest, "
+            "principal and balance by the actuarial method.";
     return {.caption = "Multiple Irregular Payments",
             .body = body,
             .scrolling = false,

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -98,6 +99,8 @@ private slots:
     void refusalsPutTheFocusOnTheirEntry();
     void disclosedFiguresGiveVerdicts();
     void helpMenuShowsTheDescription();
+    void f1OpensTheHelpMenu_data();
+    void f1OpensTheHelpMenu();
     void backToMenuKeepsTheEntriesExitClearsThem();
 
 private:
@@ -400,6 +403,44 @@ void IrregularScreenTest::helpMenuShowsTheDescription() {
                                        });
     fixture->screen()->menus().aboutScreen->trigger();
     QCOMPARE(shown, 104);
+}
+
+void IrregularScreenTest::f1OpensTheHelpMenu_data() {
+    QTest::addColumn<int>("paymentColumn"); // -1: the start date field
+    QTest::newRow("F1 in the start date") << -1;
+    QTest::newRow("F1 in a payment's amount cell") << 1;
+    QTest::newRow("F1 in a payment's frequency list") << 3;
+}
+
+void IrregularScreenTest::f1OpensTheHelpMenu() {
+    QFETCH(int, paymentColumn);
+    FrmIrregular& screen = fixture->open();
+    if (paymentColumn < 0) {
+        fixture->focus(fixture->c().StartDate);
+    } else {
+        fixture->c().Payments->editCell(0, paymentColumn);
+        fixture->pump();
+    }
+    const QPointer<QWidget> typingIn = ScreenFixture::focused();
+    auto* help = screen.findChild<QMenu*>(QStringLiteral("MenuHelp"));
+    QVERIFY(help != nullptr);
+    fixture->press(Qt::Key_F1);
+    QTRY_VERIFY(help->isVisible());
+    // Its first item is the description of the screen, message 104.
+    int shown = -1;
+    ravelle::shell::testing::WhenShown([] { return ravelle::shell::LoadedMessages(); },
+                                       [&](QWidget* window) {
+                                           shown = ravelle::shell::LoadedMessages()->loadedNumber();
+                                           QTest::keyClick(window, Qt::Key_Escape);
+                                       });
+    QTest::keyClick(help, Qt::Key_A); // the item's mnemonic
+    QTRY_COMPARE(shown, 104);
+    // Nothing was typed where the key was pressed, nor into the table.
+    if (auto* field = qobject_cast<QLineEdit*>(typingIn.data())) {
+        QCOMPARE(field->text(), QString());
+    }
+    QCOMPARE(fixture->cell(fixture->c().Payments, 0, 1), QString());
+    QVERIFY(fixture->boxes.shown().empty());
 }
 
 void IrregularScreenTest::backToMenuKeepsTheEntriesExitClearsThem() {
