@@ -15,6 +15,7 @@ libgtest-dev
 libgmock-dev
 libbenchmark-dev
 nlohmann-json3-dev
+libcsv-dev
 fonts-liberation2
 fonts-dejavu-core
 poppler-utils
