@@ -3,6 +3,8 @@
 
 #include "print/print_run.h"
 #include "reports/print_run_state.h"
+#include "screens/irregular/frm_irregular.h"
+#include "screens/irregular/irregular_print_buttons.h"
 #include "screens/rule78/frm_rule78_data.h"
 #include "screens/rule78/rule78_print_button.h"
 #include "screens/til/frm_til_data_entry.h"
@@ -61,6 +63,15 @@ void RegisterCalculatorScreens(shell::FrmWelcome& menu, const ScreenServices& se
             .printRun = &services.printRun,
             .recentCases = services.recentCases,
             .openElsewhere = openElsewhere,
+        });
+    });
+    menu.setIrregularScreen([&services](shell::FrmWelcome& m) {
+        return new irregular::FrmIrregular({
+            .settings = m.settings(),
+            .mainMenu = &m,
+            .printCalculations = print::IrregularCalculationsRun(services.printing),
+            .printSchedule = print::IrregularScheduleRun(services.printing),
+            .today = TodayFromClock,
         });
     });
 }

@@ -23,8 +23,8 @@ struct ScreenServices {
     shell::RecentCases recentCases = {};
 };
 
-// Registers the TIL screen and the Rule of 78s screen with `menu`. `services` must outlive the
-// screens.
+// Registers the TIL, Rule of 78s and Irregular Payments screens with `menu`. `services` must
+// outlive the screens.
 void RegisterCalculatorScreens(shell::FrmWelcome& menu, const ScreenServices& services);
 
 } // namespace ravelle::app

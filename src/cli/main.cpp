@@ -29,7 +29,7 @@ constexpr std::array kSubcommands{
     Subcommand{"batch", "APR and disclosure verdicts of every loan of a CSV file",
                ravelle::cli::RunBatchCommand},
 #ifdef RAVELLE_CLI_PRINT
-    Subcommand{"print", "Print the TIL report, the schedule of payments or the Rule of 78s report",
+    Subcommand{"print", "Print the TIL, Rule of 78s or Irregular Payments reports",
                ravelle::cli::RunPrintCommand},
 #endif
 };

@@ -116,21 +116,14 @@ void inferMonthDays(std::vector<ScheduledFlow>& flows, std::span<const FlowLine>
     }
 }
 
-// The balance after each flow at `rate`, and the finance charge earned before it: the balance
-// grows from flow to flow by (1 + f_k i)(1 + i)^(t_k - t_k-1) / (1 + f_k-1 i), the ratio of their
-// discount factors in the general equation, so that it ends at zero when the rate solves it.
+// The balance after each flow at `rate`, and the finance charge earned before it.
 void amortize(AppjResult& result) {
-    const double rate = result.unitPeriodRate;
     double balance = 0.0;
     std::int64_t previousPeriods = 0;
     double previousFraction = 0.0;
     for (FlowResult& flow : result.flows) {
-        const std::int64_t step = flow.wholePeriods - previousPeriods;
-        const double compound = step == 0   ? 1.0
-                                : step == 1 ? 1.0 + rate
-                                            : std::pow(1.0 + rate, static_cast<double>(step));
         const double growth =
-            compound * (1.0 + flow.fraction * rate) / (1.0 + previousFraction * rate);
+            BalanceGrowth(result.unitPeriodRate, previousPeriods, previousFraction, flow);
         flow.interest = balance * (growth - 1.0);
         balance = balance * growth + (flow.kind == FlowKind::Advance ? flow.amount : -flow.amount);
         flow.balance = balance;
@@ -167,6 +160,15 @@ Outcome<AppjResult> solve(AppjResult result) {
 }
 
 } // namespace
+
+double BalanceGrowth(double rate, std::int64_t previousPeriods, double previousFraction,
+                     const FlowResult& flow) {
+    const std::int64_t step = flow.wholePeriods - previousPeriods;
+    const double compound = step == 0   ? 1.0
+                            : step == 1 ? 1.0 + rate
+                                        : std::pow(1.0 + rate, static_cast<double>(step));
+    return compound * (1.0 + flow.fraction * rate) / (1.0 + previousFraction * rate);
+}
 
 Outcome<AppjResult> ComputeAppj(const Transaction& transaction) {
     if (transaction.unitPeriod && !transaction.unitPeriod->IsValid()) {
