@@ -14,6 +14,9 @@ libgl-dev
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+nlohmann-json3-dev
+clang-14
+libclang-rt-14-dev
 fonts-liberation2
 fonts-dejavu-core
 poppler-utils
