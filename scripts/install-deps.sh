@@ -27,6 +27,12 @@ imagemagick
 cups
 cups-bsd
 printer-driver-cups-pdf
+txt2man
+librsvg2-bin
+file
+desktop-file-utils
+appstream
+man-db
 "
 
 missing=""

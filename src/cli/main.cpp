@@ -1,6 +1,7 @@
 // ravelle-cli: the command-line front end over the program's engines. The first argument names
 // a subcommand; each subcommand parses the rest itself.
 #include "cli/apr_command.h"
+#include "cli/irregular_command.h"
 #include "cli/options.h"
 #include "cli/print_command.h"
 #include "cli/rule78_command.h"
@@ -19,6 +20,8 @@ using ravelle::cli::Subcommand;
 constexpr std::array kSubcommands{
     Subcommand{"apr", "Truth-in-Lending APR of a loan", ravelle::cli::RunAprCommand},
     Subcommand{"rule78", "Rule of 78s refund of the charges", ravelle::cli::RunRule78Command},
+    Subcommand{"irregular", "APR of any advances and payments (Appendix J), disclosure verdicts",
+               ravelle::cli::RunIrregularCommand},
 #ifdef RAVELLE_CLI_PRINT
     Subcommand{"print", "Print the TIL report, the schedule of payments or the Rule of 78s report",
                ravelle::cli::RunPrintCommand},

@@ -5,6 +5,7 @@
 #include "common/failure.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
+#include "shell/user_files.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -25,7 +26,8 @@ const char* const kPrintOptionsHelp =
     "  --case-line-2 TEXT         second case description line, up to 75 characters\n"
     "  --font courier|times       report font of the TIL and Rule of 78s reports (default\n"
     "                             courier); the schedule always prints in Courier New\n"
-    "  --offset TWIPS             vertical print offset, as settings line 18 (default 0)\n"
+    "  --offset TWIPS             vertical print offset, as settings line 18, 0 to 900\n"
+    "                             (default 0)\n"
     "  --help                     this text\n";
 
 namespace {
@@ -62,6 +64,8 @@ std::unique_ptr<QApplication> StartQt() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
+    // Without a session's runtime folder Qt would warn about XDG_RUNTIME_DIR on every print.
+    shell::UsePrivateRuntimeFolderWhenNeeded();
     static int argc = 1;
     static char name[] = "ravelle-cli";
     static char* argv[] = {name, nullptr};
@@ -84,7 +88,8 @@ PrintRequest ReadPrintRequest(const ParsedOptions& options) {
     request.settingsLine12 =
         ChooseWord(options, "font", kFontWords, "courier") == "times" ? "1" : "0";
     request.settingsLine18 = std::to_string(
-        WholeNumberOption("offset", options.Value("offset").value_or("0"), -32768, 32767));
+        WholeNumberOption("offset", options.Value("offset").value_or("0"),
+                          reports::kPrintOffsetMinimum, reports::kPrintOffsetMaximum));
     return request;
 }
 

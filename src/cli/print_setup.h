@@ -42,7 +42,7 @@ struct PrintRequest {
 
 // Reads the print options. Throws UsageError for no output or both, copies outside 1 to 9, a
 // case line over 75 characters, a font other than courier or times, or an offset outside the
-// 16-bit range.
+// settings line 18 offsets (kPrintOffsetMinimum to kPrintOffsetMaximum).
 PrintRequest ReadPrintRequest(const ParsedOptions& options);
 
 // Draws one report document on the surface, as the screens' print runs do.

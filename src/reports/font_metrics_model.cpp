@@ -102,9 +102,4 @@ float ModelLineHeight(std::string_view fontName, double points, bool bold) {
                               kTwipsPerPixel);
 }
 
-float ModelAscent(std::string_view fontName, double points, bool bold) {
-    const FaceMetrics& face = FaceOf(fontName, bold);
-    return static_cast<float>(SixtyFourthPixels(face.ascent, PixelsPerEm(points)) * kTwipsPerPixel);
-}
-
 } // namespace ravelle::reports

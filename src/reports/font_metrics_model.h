@@ -12,7 +12,5 @@ namespace ravelle::reports {
 float ModelTextWidth(std::string_view fontName, double points, bool bold, std::string_view text);
 float ModelAverageCharWidth(std::string_view fontName, double points, bool bold);
 float ModelLineHeight(std::string_view fontName, double points, bool bold);
-// The height from the top of a line to its baseline.
-float ModelAscent(std::string_view fontName, double points, bool bold);
 
 } // namespace ravelle::reports

@@ -2,6 +2,7 @@
 // not apply.
 #include "reports/loan_facts.h"
 
+#include "calc/til/frequency_table.h"
 #include "common/display_format.h"
 #include "reports/report_frame.h"
 
@@ -18,7 +19,10 @@ std::array<LoanFact, 8> LoanFacts(const til::TilLoan& loan, FinalPaymentNa final
         {"Total of Payments:", Format(loan.TotalOfPayments, "$###,###.00")},
         {loan.IrregPmt > 0 ? labels.mostCommonPayment : labels.eachPeriodicPayment,
          Format(loan.PV6PerPmt, "$#,###.00")},
-        {"Number of Payments (" + loan.frequency + "):", Format(loan.NumMonths, "###")},
+        {"Number of Payments (" +
+             (loan.ActualDaysLoan == til::kTrue ? std::string(til::kActualDays) : loan.frequency) +
+             "):",
+         Format(loan.NumMonths, "###")},
         {labels.daysInFirstPeriod,
          loan.FirstPerDays != loan.LengthofPeriod ? Format(loan.FirstPerDays, "###") : "NA"},
         {labels.irregularFirstPayment,

@@ -69,6 +69,15 @@ public:
     // CurrentX becomes 0 and CurrentY grows by one line height of the current font.
     virtual void endLine() = 0;
 
+    // The line height of the current font: how far endLine moves down, and how far a line of
+    // text reaches below its top.
+    virtual float lineHeight() = 0;
+
+    // Height of the printable area in twips; 0 for none. No line reaches below it: a line that
+    // would is continued on a new page, two lines from its top, and a report that keeps blocks
+    // of lines together asks for this height before it begins a block.
+    virtual float printableHeight() = 0;
+
     // Finishes the page; output goes on a fresh page from (0, 0).
     virtual void newPage() = 0;
 
@@ -86,6 +95,9 @@ public:
     // named with setOutputFile before the document begins.
     virtual bool printsToFile() const = 0;
     virtual void setOutputFile(const std::string& path) = 0;
+
+    // The title of the next document: the title of a PDF file, the name of a print job.
+    virtual void setDocumentTitle(const std::string& title) = 0;
 
     // Prints an integer as a blank (a minus sign when negative), the digits and a blank.
     void printNumber(long value);

@@ -4,15 +4,18 @@
 
 #include "common/failure.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointF>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QString>
 
 #include <cmath>
@@ -60,6 +63,7 @@ QtPrinterSurface::~QtPrinterSurface() {
     if (painter_ && painter_->isActive()) {
         painter_->end();
     }
+    // A PDF file still open here was never finished: the QSaveFile discards it.
 }
 
 std::string QtPrinterSurface::deviceName() const {
@@ -125,11 +129,11 @@ void QtPrinterSurface::configurePrinter() {
     printer_->setPageSize(QPageSize(QPageSize::Letter));
     printer_->setPageOrientation(PageOrientationOf(orientation_));
     printer_->setCopyCount(copies_);
-    printer_->setDocName(QStringLiteral("Ravelle"));
+    printer_->setDocName(QString::fromStdString(documentTitle()));
     printer_->setCreator(QStringLiteral("Ravelle"));
     if (printers_.currentIsPdf()) {
-        const double sideInches = kPdfSideMarginTwips / kTwipsPerInch;
-        printer_->setPageMargins(QMarginsF(sideInches, 0.0, sideInches, 0.0), QPageLayout::Inch);
+        const double margin = kPdfMarginTwips / kTwipsPerInch;
+        printer_->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Inch);
     } else if (paperBin_) {
         printer_->setPaperSource(PaperSourceOf(*paperBin_));
     }
@@ -149,16 +153,71 @@ void QtPrinterSurface::beginDocument() {
     if (!toFile && printer_->printerName().toStdString() != printers_.currentPrinterName()) {
         throw failure::printerError(); // the queue has gone since it was chosen
     }
-    printer_->setOutputFileName(toFile ? QString::fromStdString(outputFile()) : QString());
+    printer_->setOutputFileName(QString());
+    if (toFile) {
+        openPdfFile();
+    }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(paintDevice())) {
         painter_.reset();
+        pdfWriter_.reset();
+        pdfBytes_.reset();
+        pdfFile_.reset();
         throw toFile ? failure::pathFileAccessError() : failure::printerError();
     }
 }
 
+void QtPrinterSurface::openPdfFile() {
+    const QString target = QString::fromStdString(outputFile());
+    const QFileInfo existing(target);
+    if (existing.exists() && !existing.isFile()) {
+        // A folder, a device or a pipe is never replaced by a PDF.
+        throw failure::pathFileAccessError();
+    }
+    // The temporary file beside the target is opened now, so that a place that cannot take a
+    // file fails before anything is drawn; the PDF is painted in memory and written into it when
+    // the document ends.
+    auto file = std::make_unique<QSaveFile>(target);
+    if (!file->open(QIODevice::WriteOnly)) {
+        throw failure::pathFileAccessError();
+    }
+    auto bytes = std::make_unique<QBuffer>();
+    bytes->open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(bytes.get());
+    writer->setResolution(printer_->resolution());
+    writer->setPageLayout(printer_->pageLayout());
+    writer->setTitle(QString::fromStdString(documentTitle()));
+    writer->setCreator(QStringLiteral("Ravelle"));
+    pdfFile_ = std::move(file);
+    pdfBytes_ = std::move(bytes);
+    pdfWriter_ = std::move(writer);
+}
+
+void QtPrinterSurface::savePdfFile() {
+    const std::unique_ptr<QSaveFile> file = std::move(pdfFile_);
+    const std::unique_ptr<QBuffer> bytes = std::move(pdfBytes_);
+    // Every byte written and flushed, then commit closes the temporary file and renames it over
+    // the target. A PDF that was not written whole is discarded and the target stays as it was.
+    const QByteArray& pdf = bytes->data();
+    const bool written = file->write(pdf) == pdf.size() && file->flush();
+    if (!written) {
+        file->cancelWriting();
+    }
+    if (!written || !file->commit()) {
+        throw failure::deviceIoError();
+    }
+}
+
+QPaintDevice* QtPrinterSurface::paintDevice() const {
+    if (pdfWriter_) {
+        return pdfWriter_.get();
+    }
+    return printer_.get();
+}
+
 void QtPrinterSurface::beginPage() {
-    if (!printer_->newPage()) {
+    const bool begun = pdfWriter_ ? pdfWriter_->newPage() : printer_->newPage();
+    if (!begun) {
         throw failure::printerError();
     }
 }
@@ -166,20 +225,28 @@ void QtPrinterSurface::beginPage() {
 void QtPrinterSurface::finishDocument() {
     const bool ended = painter_->end();
     painter_.reset();
+    pdfWriter_.reset();
     if (!ended) {
+        pdfBytes_.reset();
+        pdfFile_.reset();
         throw failure::printerError();
+    }
+    if (pdfFile_) {
+        savePdfFile();
     }
 }
 
 void QtPrinterSurface::dropDocument() {
-    printer_->abort();
+    if (!pdfWriter_) {
+        printer_->abort();
+    }
     if (painter_->isActive()) {
         painter_->end();
     }
     painter_.reset();
-    if (printers_.currentIsPdf()) {
-        QFile::remove(QString::fromStdString(outputFile()));
-    }
+    pdfWriter_.reset();
+    pdfBytes_.reset();
+    pdfFile_.reset(); // the temporary file goes; the target stays as it was
 }
 
 QFont QtPrinterSurface::currentFont() const {
@@ -219,12 +286,6 @@ float QtPrinterSurface::lineHeight() {
     followCurrentPrinter();
     const QFontMetricsF metrics(currentFont(), printer_.get());
     return static_cast<float>(scale_.toTwips(metrics.height()));
-}
-
-float QtPrinterSurface::ascent() {
-    followCurrentPrinter();
-    const QFontMetricsF metrics(currentFont(), printer_.get());
-    return static_cast<float>(scale_.toTwips(metrics.ascent()));
 }
 
 float QtPrinterSurface::printableHeight() {

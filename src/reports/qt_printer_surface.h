@@ -1,5 +1,7 @@
 // The printer surface over Qt PrintSupport: a QPrinter for the current printer of a
 // QtPrinterService, painted with QPainter in whole device units at the printer's resolution.
+// The built-in PDF printer paints a QPdfWriter of the same page layout in memory and saves it
+// through a QSaveFile, so that the named file is replaced only by a PDF that was written whole.
 #pragma once
 
 #include "reports/qt_printer_service.h"
@@ -11,8 +13,12 @@
 #include <optional>
 #include <string>
 
+class QBuffer;
 class QPainter;
+class QPaintDevice;
+class QPdfWriter;
 class QPrinter;
+class QSaveFile;
 
 namespace ravelle::reports {
 
@@ -36,10 +42,12 @@ public:
     void setPaperBin(PaperBin bin) override;
     void showSetupDialog() override;
     bool printsToFile() const override;
+    float lineHeight() override;
+    float printableHeight() override;
 
-    // The page margins of the built-in PDF printer, in twips: a quarter inch left and right,
-    // none at the top and bottom, so that a full schedule page fits on letter paper.
-    static constexpr double kPdfSideMarginTwips = 360.0;
+    // The unprintable margins of the built-in PDF printer on every side, in twips: a quarter
+    // inch, as an ordinary office laser printer has, so that a PDF prints as it shows.
+    static constexpr double kPdfMarginTwips = 360.0;
 
 protected:
     void beginDocument() override;
@@ -49,18 +57,24 @@ protected:
     void drawText(float x, float y, std::string_view text) override;
     float measureText(std::string_view text) override;
     float averageCharWidth() override;
-    float lineHeight() override;
-    float ascent() override;
-    float printableHeight() override;
 
 private:
     QFont currentFont() const;
     void configurePrinter();
+    // Opens the PDF file of a document and the writer that paints it in memory.
+    void openPdfFile();
+    // Writes the painted PDF into its file and puts the file in place of the target.
+    void savePdfFile();
+    // The device the open document paints on.
+    QPaintDevice* paintDevice() const;
     // Follows a change of the current printer made outside a document.
     void followCurrentPrinter();
 
     QtPrinterService& printers_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QSaveFile> pdfFile_;
+    std::unique_ptr<QBuffer> pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
     std::unique_ptr<QPainter> painter_;
     TwipsScale scale_;
     int copies_ = 1;

@@ -73,7 +73,8 @@ void RecordingSurface::checkOperation(SurfaceOperation operation) {
 }
 
 void RecordingSurface::beginDocument() {
-    documents_.push_back(RecordedDocument{1, false, false, printsToFile_ ? outputFile() : ""});
+    documents_.push_back(
+        RecordedDocument{1, false, false, printsToFile_ ? outputFile() : "", documentTitle()});
 }
 
 void RecordingSurface::beginPage() {
@@ -103,10 +104,6 @@ float RecordingSurface::averageCharWidth() {
 
 float RecordingSurface::lineHeight() {
     return ModelLineHeight(fontName(), fontSize(), bold());
-}
-
-float RecordingSurface::ascent() {
-    return ModelAscent(fontName(), fontSize(), bold());
 }
 
 } // namespace ravelle::reports

@@ -32,12 +32,13 @@ struct RecordedDocument {
     bool ended = false;     // handed to the printer by endDocument
     bool abandoned = false; // dropped by abandonDocument
     std::string outputFile; // the file named when the document began, if any
+    std::string title;      // the document title when the document began
 };
 
 class RecordingSurface : public SurfaceBase {
 public:
-    // A surface named `deviceName` whose printable area is `printableHeight` twips high (the
-    // letter page of the built-in PDF printer by default; 0 for none).
+    // A surface named `deviceName` whose printable area is `printableHeight` twips high (a whole
+    // letter page by default, a sheet without margins; 0 for none).
     explicit RecordingSurface(std::string deviceName = "Recording Printer",
                               float printableHeight = 15840.0f);
 
@@ -49,6 +50,8 @@ public:
     void setPaperBin(PaperBin bin) override;
     void showSetupDialog() override;
     bool printsToFile() const override { return printsToFile_; }
+    float lineHeight() override;
+    float printableHeight() override { return printableHeight_; }
 
     // Makes the surface behave as a printer that writes files.
     void setPrintsToFile(bool printsToFile) { printsToFile_ = printsToFile; }
@@ -75,9 +78,6 @@ protected:
     void drawText(float x, float y, std::string_view text) override;
     float measureText(std::string_view text) override;
     float averageCharWidth() override;
-    float lineHeight() override;
-    float ascent() override;
-    float printableHeight() override { return printableHeight_; }
 
 private:
     struct PlannedFailure {

@@ -53,12 +53,20 @@ int TwipsInteger(double value) {
     return checked::ToInt16(value);
 }
 
-const char* TitleOf(ReportKind kind) {
+} // namespace
+
+const char* ReportTitle(ReportKind kind) {
     return kind == ReportKind::Til ? "Annual Percentage Rate Calculation"
                                    : "Rule of 78s - Refund Calculation";
 }
 
-} // namespace
+std::string DocumentTitle(std::string_view reportName, const PrintRunState& state) {
+    std::string title(reportName);
+    if (!state.CaseLine1.empty()) {
+        title += " - " + state.CaseLine1;
+    }
+    return title;
+}
 
 bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX, int lineStep,
                      ReportKind kind, int topY) {
@@ -72,7 +80,7 @@ bool PrintPageHeader(PrinterSurface& surface, ReportContext& context, int leftX,
 
         surface.setCurrentY(static_cast<float>(y0));
         surface.setCurrentX(static_cast<float>(leftX));
-        surface.print(TitleOf(kind));
+        surface.print(ReportTitle(kind));
         step();
         step();
         surface.column(5);

@@ -64,6 +64,19 @@ double PrintOffsetFromSetting(std::string_view line18);
 
 enum class ReportKind { Til = 1, Rule78 = 2 };
 
+// The title the title block prints: "Annual Percentage Rate Calculation" or "Rule of 78s - Refund
+// Calculation".
+const char* ReportTitle(ReportKind kind);
+
+// The title of a report's document (a PDF file's title, a print job's name): the report's name,
+// then " - " and the first case line when there is one.
+std::string DocumentTitle(std::string_view reportName, const PrintRunState& state);
+
+// The settings line 18 offsets the print options accept, in twips: none, up to the largest shift
+// the schedule knows (line 18 at 900).
+inline constexpr int kPrintOffsetMinimum = 0;
+inline constexpr int kPrintOffsetMaximum = 900;
+
 // Prints the title block from (leftX, topY + the line 18 offset) in lines lineStep apart and
 // leaves the print position on its last step: two steps below the date, or below the last case
 // line. Any failure ends the title block at once: a user cancel returns false without a message,

@@ -24,7 +24,7 @@ public:
     void printBody() {
         const rule78::Rule78Input& input = result_.Input;
         steps(2);
-        dateLine("Date on which charges started to accure:", input.BeginDate);
+        dateLine("Date on which charges started to accrue:", input.BeginDate);
         steps(1);
         dateLine("Date as of which refund is to be determined:", input.RefundDate);
         steps(1);
@@ -119,6 +119,7 @@ void PrintR78Info(PrinterSurface& surface, const rule78::Rule78Result& result,
                   ReportContext& context, std::string_view /*TypeOfDoc*/) {
     const ReportFont font = ReportFontFromSetting(context.settingsLine12);
     context.state.ReportFontName = font.name;
+    surface.setDocumentTitle(DocumentTitle(ReportTitle(ReportKind::Rule78), context.state));
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
         page.setScaleTwips();
         page.setOrientation(Orientation::Portrait);

@@ -1,16 +1,22 @@
 // The schedule of payments. Each payment line recomputes interest, principal and balance from
 // the loan's periodic rate:
-//   I = B x i                       (the first payment of an irregular first period:
-//                                    I = B x (i / L) x d, with d days in that period, L in a
-//                                    regular one)
+//   I = B x i                       (the first payment of an irregular first period of d days,
+//                                    L in a regular one: up to two periods, I = B x (i / L) x d;
+//                                    longer, I = B x (G - 1), G the growth over the first period
+//                                    that the APR's present value divides by, present_value.h)
 //   A = the first payment for j = 1, the regular payment P after; the last payment becomes
 //       P = RoundDec(B + I), so that it pays the balance off
 //   R = A - I
 //   B = RoundDec(RoundDec(B) - RoundDec(R))
 // I and R are printed unrounded (shown to cents); the block and loan totals add the values
 // rounded to cents with RoundDec.
+//
+// Pages: two blocks on the first page and three on every later one, and a block that would
+// reach below the printable area (the last block with the loan totals under it) goes whole to
+// the next page under that page's headings.
 #include "reports/schedule_report.h"
 
+#include "calc/til/present_value.h"
 #include "calc/til/result_texts.h"
 #include "common/checked_arithmetic.h"
 #include "common/display_format.h"
@@ -145,12 +151,46 @@ private:
         return loan_.numlines > 0 ? static_cast<double>(loan_.numlines) : loan_.NumMonths;
     }
 
+    // The payment lines of the block that begins with the next payment.
+    long linesInNextBlock() const {
+        long lines = 0;
+        for (int line = 1; line <= paymentsPerBlock() && paymentNumber_ + lines <= loan_.NumMonths;
+             ++line) {
+            ++lines;
+        }
+        return lines;
+    }
+
+    // Whether a block of `lines` payments, with the loan totals when it is the last, still ends
+    // within the printable area from the current line on: a blank line, the block heading, the
+    // payments, a blank line and the block totals.
+    bool nextBlockFits(long lines) {
+        const float height = surface_.printableHeight();
+        if (height <= 0.0f) {
+            return true;
+        }
+        const bool last = paymentNumber_ + lines > loan_.NumMonths;
+        const long blockLines = lines + 4 + (last ? 1 : 0);
+        return surface_.currentY() + static_cast<float>(blockLines) * surface_.lineHeight() <=
+               height;
+    }
+
+    void startLaterPage() {
+        ++page_;
+        surface_.newPage();
+        printLaterPageHeadings();
+    }
+
     void printBlocks() {
         const double payments = loan_.NumMonths;
         const double perBlock = paymentsPerBlock();
         int block = 1;
         int blocksOnPage = 0;
         while (paymentNumber_ <= payments) {
+            if (blocksOnPage > 0 && !nextBlockFits(linesInNextBlock())) {
+                startLaterPage();
+                blocksOnPage = 0;
+            }
             surface_.endLine();
             surface_.print(monthly_ ? "  Year #" : "  Period #");
             surface_.printNumber(block);
@@ -173,23 +213,34 @@ private:
             ++blocksOnPage;
             const int pageBlocks = page_ == 1 ? kFirstPageBlocks : kLaterPageBlocks;
             if (paymentNumber_ <= payments && blocksOnPage == pageBlocks) {
-                ++page_;
-                surface_.newPage();
-                printLaterPageHeadings();
+                startLaterPage();
                 blocksOnPage = 0;
             }
             ++block;
         }
     }
 
+    // The interest of payment j on the balance before it (formulas at the top of this file).
+    double interestOf(long j) const {
+        const til::TilLoan& loan = loan_;
+        if (j != 1 || loan.FirstPerDays == loan.LengthofPeriod) {
+            return checked::Finite(balance_ * loan.testrate);
+        }
+        if (loan.FirstPerDays > 2 * loan.LengthofPeriod) {
+            const til::FirstPeriod first =
+                til::SplitFirstPeriod(loan.FirstPerDays, loan.LengthofPeriod);
+            const double growth = til::FirstPeriodGrowth(
+                loan.testrate, loan.testrate * first.FirstPeriodFraction, first.WholeFirstPeriods);
+            return checked::Finite(balance_ * (growth - 1.0));
+        }
+        return checked::Finite(balance_ * checked::Divide(loan.testrate, loan.LengthofPeriod) *
+                               loan.FirstPerDays);
+    }
+
     void printPaymentLine(int line) {
         const til::TilLoan& loan = loan_;
         const long j = paymentNumber_;
-        const double interest =
-            j == 1 && loan.FirstPerDays != loan.LengthofPeriod
-                ? checked::Finite(balance_ * checked::Divide(loan.testrate, loan.LengthofPeriod) *
-                                  loan.FirstPerDays)
-                : checked::Finite(balance_ * loan.testrate);
+        const double interest = interestOf(j);
         if (j >= loan.NumMonths) {
             payment_ = Cents(balance_ + interest);
         }
@@ -259,6 +310,7 @@ void SetNumlinesFromPeriod(til::TilLoan& loan) {
 
 void PrintScheduleNew(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context) {
     const double topOffset = ScheduleTopOffset(context.settingsLine18);
+    surface.setDocumentTitle(DocumentTitle("Schedule of Payments", context.state));
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
         const int copies = context.state.PrintCopies;
         for (int copy = 1; copy <= copies; ++copy) {

@@ -89,6 +89,14 @@ void SkipUnsupportedSurface::endLine() {
     SkipIfUnsupported([&] { surface_.endLine(); });
 }
 
+float SkipUnsupportedSurface::lineHeight() {
+    return surface_.lineHeight();
+}
+
+float SkipUnsupportedSurface::printableHeight() {
+    return surface_.printableHeight();
+}
+
 void SkipUnsupportedSurface::newPage() {
     SkipIfUnsupported([&] { surface_.newPage(); });
 }
@@ -111,6 +119,10 @@ bool SkipUnsupportedSurface::printsToFile() const {
 
 void SkipUnsupportedSurface::setOutputFile(const std::string& path) {
     surface_.setOutputFile(path);
+}
+
+void SkipUnsupportedSurface::setDocumentTitle(const std::string& title) {
+    surface_.setDocumentTitle(title);
 }
 
 } // namespace ravelle::reports

@@ -28,12 +28,15 @@ public:
     void print(std::string_view text) override;
     void column(int n) override;
     void endLine() override;
+    float lineHeight() override;
+    float printableHeight() override;
     void newPage() override;
     void endDocument() override;
     void abandonDocument() override;
     void showSetupDialog() override;
     bool printsToFile() const override;
     void setOutputFile(const std::string& path) override;
+    void setDocumentTitle(const std::string& title) override;
 
 private:
     PrinterSurface& surface_;

@@ -44,8 +44,9 @@ void SurfaceBase::print(std::string_view text) {
     checkOperation(SurfaceOperation::Print);
     ensureDocument();
     const float height = printableHeight();
-    if (height > 0.0f && y_ > 0.0f && y_ + ascent() > height) {
-        // Continued two lines down, where the reports' own later pages begin their text.
+    if (height > 0.0f && y_ > 0.0f && y_ + lineHeight() > height) {
+        // A line that would reach below the printable area, descenders included, is continued
+        // on a new page two lines down, where the reports' own later pages begin their text.
         ++page_;
         beginPage();
         y_ = 2 * lineHeight();

@@ -49,6 +49,7 @@ public:
     void endDocument() override;
     void abandonDocument() override;
     void setOutputFile(const std::string& path) override { outputFile_ = path; }
+    void setDocumentTitle(const std::string& title) override { documentTitle_ = title; }
 
     const std::string& fontName() const { return fontName_; }
     double fontSize() const { return fontSize_; }
@@ -58,6 +59,7 @@ public:
     int page() const { return page_; }
     // The file a printer that writes files writes the next document to.
     const std::string& outputFile() const { return outputFile_; }
+    const std::string& documentTitle() const { return documentTitle_; }
 
 protected:
     // Called first by every operation; a surface throws here to refuse it.
@@ -74,15 +76,6 @@ protected:
     virtual void drawText(float x, float y, std::string_view text) = 0;
     virtual float measureText(std::string_view text) = 0;
     virtual float averageCharWidth() = 0;
-    virtual float lineHeight() = 0;
-    // From the top of a line to the baseline its letters stand on.
-    virtual float ascent() = 0;
-
-    // Height of the printable area in twips; 0 for none. Text whose baseline would fall below
-    // it goes on a continuation page, two lines from its top, so that no line of a report is
-    // ever lost off the paper. A line whose letters stand on the area stays where it is, even
-    // when the room of its descenders reaches beyond.
-    virtual float printableHeight() = 0;
 
     // Fonts every surface starts with.
     static constexpr const char* kInitialFontName = "Courier New";
@@ -99,6 +92,7 @@ private:
     bool inDocument_ = false;
     int page_ = 0;
     std::string outputFile_;
+    std::string documentTitle_;
 };
 
 } // namespace ravelle::reports

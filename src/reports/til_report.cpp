@@ -62,6 +62,7 @@ private:
 void PrintTILInfo(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context) {
     const ReportFont font = ReportFontFromSetting(context.settingsLine12);
     context.state.ReportFontName = font.name;
+    surface.setDocumentTitle(DocumentTitle(ReportTitle(ReportKind::Til), context.state));
     PrintReportDocument(surface, context.host, [&](PrinterSurface& page) {
         page.setFontSize(font.size);
         page.setFontName(context.state.ReportFontName);

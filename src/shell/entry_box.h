@@ -1,7 +1,8 @@
-// The entry box of the calculator screens: a one-line text box whose typed characters go through
-// the screen's key filter and that takes no more characters than its limit, typed or pasted.
+// The entry box of the calculator screens: a one-line text box whose characters go through the
+// screen's key filter and that takes no more characters than its limit, typed, pasted or dropped.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
@@ -23,8 +24,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // `text` as typing it key by key would enter it: each character the key filter swallows is
+    // left out (with one beep for the lot when the filter beeps for any of them), and so are
+    // control characters, which type no character.
+    QString typedForm(const QString& text);
+    void pasteFrom(QClipboard::Mode mode);
     void keepWithinLimit();
 
     int actionCode_;

@@ -13,6 +13,8 @@ constexpr const char* kCr = "\r";
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kSorryTitle = "Sorry, but ...";
 
+std::filesystem::path noticeFile = kNoticeFileName;
+
 std::string Notice19Text() {
     return std::string(
                "An unknown error has occurred.  The program is not able to find a needed ") +
@@ -155,8 +157,16 @@ MessageBoxRequest NoticeBox(int number, const Failure& current,
     return box;
 }
 
+const std::filesystem::path& NoticeFile() {
+    return noticeFile;
+}
+
+void SetNoticeFile(std::filesystem::path file) {
+    noticeFile = std::move(file);
+}
+
 void ShowNotice(int number, const Failure& current) {
-    const MessageBoxRequest box = NoticeBox(number, current);
+    const MessageBoxRequest box = NoticeBox(number, current, noticeFile);
     ShowMessageBox(box.text, box.style, box.title);
 }
 

@@ -32,6 +32,11 @@ inline constexpr int kNoticeGroupSizes[kNoticeGroupCount] = {1, 1, 1, 1, 1, 6, 6
 // The first record of a group (1 to 23): 1 plus the sizes of the groups before it.
 int FirstRecordOfGroup(int group);
 
+// The notice file ShowNotice reads: kNoticeFileName in the working directory unless the program
+// set another (an installed copy reads it from its shared data folder). Set once at start-up.
+const std::filesystem::path& NoticeFile();
+void SetNoticeFile(std::filesystem::path file);
+
 // Appends the text of `group` to `text`, read from the notice file `file`. Records the file lacks
 // (a missing or short file) or that cannot be read give no text. True when every record of the
 // group was read whole.

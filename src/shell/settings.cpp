@@ -11,6 +11,16 @@
 namespace ravelle::shell {
 
 namespace {
+
+// The failure number of a file that is not laid out as the program writes it.
+constexpr int kInvalidFileFormat = 321;
+
+std::string AbsolutePath(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return (error ? file : absolute).lexically_normal().string();
+}
+
 std::size_t IndexOf(int line) {
     if (line < 1 || line > kSettingsCount) {
         throw failure::subscriptOutOfRange();
@@ -26,7 +36,12 @@ const std::string& Settings::value(int line) const {
 }
 
 std::int32_t Settings::colour(int line) const {
-    return StrictInt32(value(line));
+    const std::string& text = value(line);
+    try {
+        return StrictInt32(text);
+    } catch (const Failure& failure) {
+        throw SettingsLineFailure(failure, file_.path(), line);
+    }
 }
 
 double Settings::number(int line) const {
@@ -45,9 +60,10 @@ bool Settings::change(int line, std::string text) {
 bool Settings::ReadSettingsFile(const reports::PrinterService& printers) {
     try {
         std::string printerName = printers.currentPrinterName();
-        SettingsValues values = file_.readFields();
+        SettingsFile::Contents contents = file_.read();
         startupPrinterName_ = std::move(printerName);
-        values_ = std::move(values);
+        values_ = std::move(contents.values);
+        keepFileAsItIs_ = contents.shifted;
         return true;
     } catch (const std::exception& caught) {
         ShowMessageBox("An error has occured in Proceedure #5\r" + FailureOf(caught).description(),
@@ -58,6 +74,16 @@ bool Settings::ReadSettingsFile(const reports::PrinterService& printers) {
 }
 
 bool Settings::WriteSettingsFile() {
+    if (keepFileAsItIs_) {
+        if (!keptFileReported_) {
+            keptFileReported_ = true;
+            ShowNotice(18, Failure(kInvalidFileFormat,
+                                   "Settings file \"" + AbsolutePath(file_.path()) +
+                                       "\": a line holds more than one value (a comma), so the "
+                                       "file is kept as it is and not saved: Invalid file format"));
+        }
+        return false;
+    }
     try {
         file_.write(values_);
         return true;
@@ -65,6 +91,11 @@ bool Settings::WriteSettingsFile() {
         ShowNotice(18, FailureOf(caught));
         return false;
     }
+}
+
+Failure SettingsLineFailure(const Failure& failure, const std::filesystem::path& file, int line) {
+    return Failure(failure.number(), "Settings file \"" + AbsolutePath(file) + "\", line " +
+                                         std::to_string(line) + ": " + failure.description());
 }
 
 } // namespace ravelle::shell

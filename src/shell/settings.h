@@ -18,6 +18,7 @@
 // (common/number_reading.h), as the reading screen needs.
 #pragma once
 
+#include "common/failure.h"
 #include "shell/settings_file.h"
 
 #include <cstdint>
@@ -36,7 +37,8 @@ public:
     // Value `line` (1 to 30). Throws Failure 9 (subscript out of range) for other numbers.
     const std::string& value(int line) const;
     // Value `line` converted strictly to a 32-bit integer, as colours are read (lines 3 and 4).
-    // Throws Failure 13 (type mismatch) or 6 (overflow) for a value that is no such number.
+    // Throws Failure 13 (type mismatch) or 6 (overflow) for a value that is no such number, with
+    // the file and the line named (SettingsLineFailure).
     std::int32_t colour(int line) const;
     // Value `line` by leading-number reading (lines 10, 11, 12, 18, 21, 25, 26): 0 when the value
     // does not begin with a number.
@@ -54,7 +56,14 @@ public:
     // and returns false; the values in memory are then unchanged.
     bool ReadSettingsFile(const reports::PrinterService& printers);
     // Writes values 1 to 30 as lines ended by CR LF. On failure: notice 18, false.
+    //
+    // A file whose lines hold more fields than lines (a comma in a line) was read with its later
+    // values shifted; writing them back would move each into the wrong line and lose the last.
+    // Such a file is never written: the first attempt shows notice 18 naming the file, every
+    // later one returns false quietly, and the values stay changed in memory only.
     bool WriteSettingsFile();
+    // True when the file read at start-up is kept as it is (see WriteSettingsFile).
+    bool keepsFileAsItIs() const { return keepFileAsItIs_; }
 
     // The device name of the printer that was current when the settings were read; the print run
     // restores that printer after printing and updates the name.
@@ -69,6 +78,13 @@ private:
     SettingsFile file_;
     SettingsValues values_;
     std::string startupPrinterName_;
+    bool keepFileAsItIs_ = false;
+    bool keptFileReported_ = false;
 };
+
+// `failure`, met while using line `line` of the settings file `file`, with the file (as an
+// absolute path) and the line put before its description, so that the notice tells the user what
+// to repair: "Settings file "/home/ann/.config/ravelle/quenres.res", line 3: Type mismatch".
+Failure SettingsLineFailure(const Failure& failure, const std::filesystem::path& file, int line);
 
 } // namespace ravelle::shell

@@ -1,6 +1,8 @@
 // The single-instance check over QLockFile.
 #include "shell/single_instance.h"
 
+#include "shell/user_files.h"
+
 #include <QDir>
 
 #include <chrono>
@@ -27,6 +29,9 @@ bool SingleInstance::anotherCopyRunning() {
 }
 
 QString SingleInstance::DefaultLockFile() {
+    if (const auto runtime = RuntimeFolder(ProcessEnvironment())) {
+        return QString::fromStdString((*runtime / "ravelle.lock").string());
+    }
     return QDir(QDir::tempPath()).filePath(QString("ravelle-%1.lock").arg(::getuid()));
 }
 

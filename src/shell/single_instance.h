@@ -1,6 +1,6 @@
 // Whether another copy of the program is already running, through a lock file that the running
-// copy holds in the user's temporary directory. The lock of a copy that ended (even by a crash)
-// no longer counts.
+// copy holds in the user's runtime folder (user_files.h RuntimeFolder; the temporary directory
+// when there is none). The lock of a copy that ended (even by a crash) no longer counts.
 #pragma once
 
 #include <QLockFile>
@@ -12,7 +12,7 @@ namespace ravelle::shell {
 
 class SingleInstance {
 public:
-    // `lockFile`: the lock's path; by default one per user in the system's temporary directory.
+    // `lockFile`: the lock's path; by default "ravelle.lock" in the user's runtime folder.
     explicit SingleInstance(QString lockFile = DefaultLockFile());
 
     // True when another running copy holds the lock. Otherwise this copy takes the lock and holds

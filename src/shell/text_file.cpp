@@ -77,6 +77,18 @@ void WriteAll(int fd, const std::string& contents) {
     }
 }
 
+// Only regular files are the program's files: a directory, a FIFO or a device in their place is
+// refused (75) before anything is read from or written to it.
+void RequireRegularFile(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        throw FailureFromErrno(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw failure::pathFileAccessError();
+    }
+}
+
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
@@ -125,19 +137,17 @@ void RewriteInPlace(const fs::path& file, const std::string& contents) {
 
 fs::path ReplacementNameFor(const fs::path& file) {
     fs::path temporary = file;
-    temporary += ".new-" + std::to_string(::getpid());
+    temporary += kReplacementMark + std::to_string(::getpid());
     return temporary;
 }
 
 std::string ReadWholeFile(const fs::path& file) {
-    std::error_code error;
-    if (fs::is_directory(file, error)) {
-        throw failure::pathFileAccessError();
-    }
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         throw FailureFromErrno(errno);
     }
+    RequireRegularFile(fd.get());
     std::string contents;
     char buffer[4096];
     for (;;) {
@@ -156,15 +166,17 @@ std::string ReadWholeFile(const fs::path& file) {
     return contents;
 }
 
-std::vector<std::string> ReadFields(const std::string& text, int count) {
+namespace {
+
+// Up to `count` fields of `text` (fewer when the text ends first), by ReadFields' rules.
+std::vector<std::string> FieldsUpTo(std::string_view rest, std::size_t count) {
     std::vector<std::string> fields;
-    const std::string_view rest(text);
     std::size_t at = 0;
     // True when the previous field ended at a comma, so a field follows even at a line end.
     bool afterComma = false;
-    while (static_cast<int>(fields.size()) < count) {
+    while (fields.size() < count) {
         if (at >= rest.size() && !afterComma) {
-            throw failure::inputPastEnd();
+            break;
         }
         while (at < rest.size() && (rest[at] == ' ' || rest[at] == '\t')) {
             ++at;
@@ -198,20 +210,45 @@ std::vector<std::string> ReadFields(const std::string& text, int count) {
     return fields;
 }
 
-std::vector<std::string> ReadLines(const std::string& text, int count) {
+// Up to `count` whole lines of `text`, by ReadLines' rules.
+std::vector<std::string> LinesUpTo(std::string_view rest, std::size_t count) {
     std::vector<std::string> lines;
-    const std::string_view rest(text);
     std::size_t at = 0;
-    while (static_cast<int>(lines.size()) < count) {
-        if (at >= rest.size()) {
-            throw failure::inputPastEnd();
-        }
+    while (lines.size() < count && at < rest.size()) {
         const std::size_t end = rest.find_first_of("\r\n", at);
         const std::size_t stop = end == std::string_view::npos ? rest.size() : end;
         lines.emplace_back(rest.substr(at, stop - at));
         at = stop < rest.size() ? PastLineEnd(rest, stop) : stop;
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> ReadFields(const std::string& text, int count) {
+    std::vector<std::string> fields = FieldsUpTo(text, static_cast<std::size_t>(count));
+    if (static_cast<int>(fields.size()) < count) {
+        throw failure::inputPastEnd();
+    }
+    return fields;
+}
+
+std::vector<std::string> ReadLines(const std::string& text, int count) {
+    std::vector<std::string> lines = LinesUpTo(text, static_cast<std::size_t>(count));
+    if (static_cast<int>(lines.size()) < count) {
+        throw failure::inputPastEnd();
+    }
+    return lines;
+}
+
+bool FieldsSpillPastLines(const std::string& text, int lineCount) {
+    const std::vector<std::string> lines = LinesUpTo(text, static_cast<std::size_t>(lineCount));
+    std::string firstLines;
+    for (const std::string& line : lines) {
+        firstLines += line;
+        firstLines += '\n';
+    }
+    return FieldsUpTo(firstLines, lines.size() + 1).size() > lines.size();
 }
 
 void CheckNotReadOnly(const fs::path& file) {
@@ -288,10 +325,13 @@ void ReplaceFile(const fs::path& file, const std::string& contents,
 
 void OverwriteFile(const fs::path& file, const std::string& contents) {
     CheckNotReadOnly(file);
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // O_NONBLOCK: a FIFO without a reader is refused at once instead of waiting for one.
+    Descriptor fd(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
     if (fd.get() < 0) {
         throw FailureFromErrno(errno);
     }
+    RequireRegularFile(fd.get());
     WriteAll(fd.get(), contents);
     fd.close();
 }

@@ -14,7 +14,7 @@
 namespace ravelle::shell {
 
 // The bytes of a file. Throws 53 when it is missing, 70 when it may not be read, 75 when the name
-// is a directory or cannot be opened otherwise.
+// is no regular file (a directory, a FIFO, a device) or cannot be opened otherwise.
 std::string ReadWholeFile(const std::filesystem::path& file);
 
 // The first `count` fields of a text. A field ends at the next comma or at the end of its line
@@ -27,6 +27,10 @@ std::vector<std::string> ReadFields(const std::string& text, int count);
 // The first `count` lines of a text, each line's full text (commas included) without its end
 // (CR LF, LF or CR). Throws 62 for fewer lines.
 std::vector<std::string> ReadLines(const std::string& text, int count);
+
+// True when the first `lineCount` lines of a text hold more fields than lines: a comma (outside
+// quotes) in one of them splits it, so reading fields shifts every later value by one place.
+bool FieldsSpillPastLines(const std::string& text, int lineCount);
 
 // Throws 70 (permission denied) when `file` exists and is marked read-only (no write permission
 // bit set, which holds for every user, the administrator included) or this user may not write it.
@@ -47,11 +51,13 @@ void CheckNotReadOnly(const std::filesystem::path& file);
 void ReplaceFile(const std::filesystem::path& file, const std::string& contents,
                  const std::function<void()>& beforeReplace = {});
 
-// The temporary file ReplaceFile writes beside `file` before renaming it.
+// The temporary file ReplaceFile writes beside `file` before renaming it: the file's name, then
+// kReplacementMark and this process's number ("quenres.res.new-4242").
+inline constexpr const char* kReplacementMark = ".new-";
 std::filesystem::path ReplacementNameFor(const std::filesystem::path& file);
 
 // Creates or empties `file` and writes `contents` (for files whose loss costs nothing, such as the
-// start-up probe). A read-only `file` is refused (70).
+// start-up probe). A read-only `file` is refused (70), a name that is no regular file (75).
 void OverwriteFile(const std::filesystem::path& file, const std::string& contents);
 
 // The Failure for a system error number (errno) from opening, writing or renaming a file.

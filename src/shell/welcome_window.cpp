@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace ravelle::shell {
 
@@ -112,9 +113,15 @@ bool FrmWelcome::Form_Load() {
         PumpEvents();
         menuStarting_ = true;
 
-        // 2. The program's files are opened by bare name in its own directory.
+        // 2. The program's files are opened by bare name in its own directory (an installed
+        //    copy: the user's folder, made and filled with the defaults on first start).
+        if (services_.prepareUserFiles) {
+            services_.prepareUserFiles();
+        }
         if (!QDir::setCurrent(services_.programDirectory)) {
-            throw failure::pathNotFound();
+            throw Failure(failure::pathNotFound().number(),
+                          "\"" + services_.programDirectory.toStdString() +
+                              "\": " + failure::pathNotFound().description());
         }
 
         // 3. The probe file proves the directory is the program's and is writable.
@@ -122,15 +129,23 @@ bool FrmWelcome::Form_Load() {
         ReadFields(ReadWholeFile(kProbeFileName), 1);
         stage_ = Stage::One;
         OverwriteFile(kProbeFileName, "Ravelle - 99\r\n");
+        // What a save killed before it finished left behind.
+        settings().file().removeStaleReplacements();
 
-        // 4. Place the window where it was last closed.
+        // 4. Place the window where it was last closed, but wholly on the screen: a place saved
+        //    on a larger or a second screen must not put it out of reach.
         stage_ = Stage::Two;
         ownLines_ = SettingsFile(kSettingsFileName).readLines();
         MoveTwips(this, LeadingNumber(ownLines_[25]), LeadingNumber(ownLines_[24]));
+        KeepOnAvailableScreen(this);
 
         // 5. The background colour of line 3.
         stage_ = Stage::Zero;
-        SetMenuBackColor(StrictInt32(ownLines_[2]));
+        try {
+            SetMenuBackColor(StrictInt32(ownLines_[2]));
+        } catch (const Failure& failure) {
+            throw SettingsLineFailure(failure, kSettingsFileName, 3);
+        }
 
         // 6. The picture and the labels.
         PumpEvents();
@@ -158,7 +173,11 @@ bool FrmWelcome::Form_Load() {
         setEnabled(true);
 
         // 10. The check mark of the print font.
-        CheckFontItem(LeadingNumber(settings().value(12)));
+        try {
+            CheckFontItem(LeadingNumber(settings().value(12)));
+        } catch (const Failure& failure) {
+            throw SettingsLineFailure(failure, settings().file().path(), 12);
+        }
 
         // 11. Show the labels.
         for (int index : {4, 5, 6, 7}) {
@@ -200,9 +219,15 @@ void FrmWelcome::RunLabelBlock() {
 void FrmWelcome::GetFlower() {
     try {
         Image1_->hide();
-        const QString file = QStringLiteral("corvathlogo.bmp");
+        const QString folder =
+            services_.dataDirectory.isEmpty() ? QDir::currentPath() : services_.dataDirectory;
+        const QString file = QDir(folder).filePath(QStringLiteral("corvathlogo.bmp"));
         if (!QFileInfo::exists(file)) {
             throw failure::fileNotFound();
+        }
+        // Reading a FIFO or a device would wait for ever.
+        if (!std::filesystem::is_regular_file(file.toStdString())) {
+            throw failure::pathFileAccessError();
         }
         QPixmap picture;
         if (!picture.load(file)) {

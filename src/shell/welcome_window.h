@@ -34,8 +34,16 @@ class Settings;
 struct WelcomeServices {
     reports::PrinterService& printers;
     Settings& settings;
-    // The directory start-up makes the working directory (the program's own directory).
+    // The directory start-up makes the working directory: the program's own directory when it
+    // runs portable, the user's folder of an installed copy (user_files.h). The settings and the
+    // start-up probe are opened there by bare name.
     QString programDirectory;
+    // Where the main-menu picture is read from; programDirectory when empty.
+    QString dataDirectory;
+    // Runs before programDirectory becomes the working directory: an installed copy makes the
+    // user's folder and copies its defaults there (SeedUserFiles). A Failure it throws ends
+    // start-up with notice 19.
+    std::function<void()> prepareUserFiles;
     // Whether another copy of the program is already running (SingleInstance in the program).
     std::function<bool()> anotherCopyRunning;
 };

@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ravelle::shell {
 
@@ -24,6 +27,27 @@ void SetGeometryTwips(QWidget* widget, double left, double top, double width, do
 
 void MoveTwips(QWidget* widget, double left, double top) {
     widget->move(TwipsToPixels(left), TwipsToPixels(top));
+}
+
+void KeepOnAvailableScreen(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::screenAt(frame.topLeft());
+    }
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) {
+        window->move(left, top);
+    }
 }
 
 int LeftTwips(const QWidget* widget) {

@@ -26,6 +26,11 @@ int TopTwips(const QWidget* widget);
 int WidthTwips(const QWidget* widget);
 int HeightTwips(const QWidget* widget);
 
+// Moves the window `window` as little as needed to bring its whole frame onto the available area
+// (the screen less its panels) of the screen it is on, or of the primary screen when its place is
+// on none; a window larger than that area keeps its top-left corner on it.
+void KeepOnAvailableScreen(QWidget* window);
+
 // &H00BBGGRR& -> QColor; a system colour &H800000nn& takes the application palette's colour of
 // that role (5 window background, 8 window text, 15 button face, 18 button text ...).
 // Throws Failure 380 (invalid property value) for any other value.

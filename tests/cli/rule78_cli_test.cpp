@@ -41,8 +41,8 @@ TEST(Rule78Cli, WorkedCaseAsJson) {
       "earned": "1,114.86",
       "refund": "385.14",
       "amount_value": 1500,
-      "earned_value": 1114.864864864865,
-      "refund_value": 385.1351351351351
+      "earned_value": 1114.86,
+      "refund_value": 385.14
     },
     {
       "name": "other_charge_1",
@@ -77,6 +77,29 @@ TEST(Rule78Cli, AmountsAsTheBoxesReadThemAndTodayForYearlessDates) {
     EXPECT_NE(run.out.find(R"("earned_months": 7)"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(R"("amount": "1,234.57")"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(R"("amount_value": 1234.57)"), std::string::npos) << run.out;
+}
+
+// Half of 123.45 is 61.725: the refund rounds up to 61.73 and the earned part is the rest, in
+// the table and in the JSON alike.
+TEST(Rule78Cli, EarnedAndRefundAddUpToTheCharge) {
+    const std::vector<std::string> loan = {"rule78",   "--finance-charge", "123.45",   "--begin",
+                                           "1/1/2000", "--refund",         "2/1/2000", "--end",
+                                           "4/1/2000"};
+    const CliRun table = RunCli(loan);
+    EXPECT_EQ(table.exitStatus, 0) << table.err;
+    EXPECT_NE(table.out.find("Finance Charge            123.45           61.72           61.73"),
+              std::string::npos)
+        << table.out;
+
+    std::vector<std::string> asJson = loan;
+    asJson.push_back("--json");
+    const CliRun json = RunCli(asJson);
+    EXPECT_EQ(json.exitStatus, 0) << json.err;
+    for (const char* piece :
+         {R"("amount": "123.45",)", R"("earned": "61.72",)", R"("refund": "61.73",)",
+          R"("amount_value": 123.45,)", R"("earned_value": 61.72,)", R"("refund_value": 61.73)"}) {
+        EXPECT_NE(json.out.find(piece), std::string::npos) << piece << "\n" << json.out;
+    }
 }
 
 // A refund period of no months, and of -1 month when always rounding up: the counts keep their

@@ -80,9 +80,23 @@ QStringList Texts(const PdfPage& line) {
     return texts;
 }
 
-CommandResult RunCli(const QStringList& arguments, const QString& workingDirectory) {
+QString PdfTitle(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {path});
+    pdfinfo.waitForFinished(30000);
+    static const QRegularExpression title(R"(^Title:\s+(.*)$)",
+                                          QRegularExpression::MultilineOption);
+    const auto match = title.match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+CommandResult RunCli(const QStringList& arguments, const QString& workingDirectory,
+                     const std::function<void()>& childSetup) {
     QProcess cli;
     cli.setWorkingDirectory(workingDirectory);
+    if (childSetup) {
+        cli.setChildProcessModifier(childSetup);
+    }
     cli.start(QCoreApplication::applicationDirPath() + "/ravelle-cli", arguments);
     cli.waitForFinished(60000);
     return CommandResult{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ravelle::reports::testing {
 
 struct PdfWord {
@@ -35,7 +37,12 @@ struct CommandResult {
     QString err;
 };
 
-// Runs ravelle-cli (beside the test binary) with `arguments` in `workingDirectory`.
-CommandResult RunCli(const QStringList& arguments, const QString& workingDirectory);
+// Runs ravelle-cli (beside the test binary) with `arguments` in `workingDirectory`; the child
+// runs `childSetup` before it starts the program (to set a resource limit, say).
+CommandResult RunCli(const QStringList& arguments, const QString& workingDirectory,
+                     const std::function<void()>& childSetup = {});
+
+// The Title pdfinfo reports for the PDF at `path`.
+QString PdfTitle(const QString& path);
 
 } // namespace ravelle::reports::testing

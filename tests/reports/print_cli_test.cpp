@@ -1,12 +1,19 @@
 // ravelle-cli print end to end: the real binary writes PDFs through the Qt printer surface, and
 // pdftotext finds the title, the payment lines and the totals where the reports put them. A
-// position of t twips lies at 18 + t / 20 points across (the quarter-inch margin of the PDF
-// printer) and t / 20 points down.
+// position of t twips lies at 18 + t / 20 points across and down (the quarter-inch margins of
+// the PDF printer). A PDF that cannot be written whole is a printing problem.
 #include "pdf_words.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 
 using namespace ravelle::reports::testing;
 
@@ -150,6 +157,12 @@ private slots:
         QTest::newRow("ten copies") << (QStringList{"print", "til"} + kScheduleLoan +
                                         QStringList{"--copies", "10", "--pdf", "x.pdf"})
                                     << 1 << "--copies";
+        QTest::newRow("offset below 0") << (QStringList{"print", "til"} + kScheduleLoan +
+                                            QStringList{"--offset", "-32768", "--pdf", "x.pdf"})
+                                        << 1 << "--offset must be a whole number from 0 to 900";
+        QTest::newRow("offset above 900") << (QStringList{"print", "schedule"} + kScheduleLoan +
+                                              QStringList{"--offset", "901", "--pdf", "x.pdf"})
+                                          << 1 << "--offset must be a whole number from 0 to 900";
         QTest::newRow("long case line")
             << (QStringList{"print", "til"} + kScheduleLoan +
                 QStringList{"--case-line-1", QString(76, 'x'), "--pdf", "x.pdf"})
@@ -169,6 +182,112 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.err.contains(errorText), qPrintable(result.err));
         QVERIFY(!QFile::exists(dir_.filePath("x.pdf")));
+    }
+
+    void scheduleSheetsKeepEveryLineOnThePrintableAreaUnderTheirHeading_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("title");
+        const QStringList everyTwoWeeks{
+            "--amount-financed", "8000", "--payments",  "78",
+            "--payment",         "120",  "--frequency", "every-two-weeks"};
+        QTest::newRow("every two weeks, both case lines")
+            << everyTwoWeeks + QStringList{"--case-line-1", "a", "--case-line-2", "b"}
+            << "Schedule of Payments - a";
+        QTest::newRow("every two weeks, second case line")
+            << everyTwoWeeks + QStringList{"--case-line-2", "x"} << "Schedule of Payments";
+        QTest::newRow("weekly, both case lines, offset 900")
+            << QStringList{"--amount-financed", "2000",
+                           "--payments",        "52",
+                           "--payment",         "42",
+                           "--frequency",       "weekly",
+                           "--case-line-1",     "Smith v. Jones",
+                           "--case-line-2",     "b",
+                           "--offset",          "900"}
+            << "Schedule of Payments - Smith v. Jones";
+    }
+    void scheduleSheetsKeepEveryLineOnThePrintableAreaUnderTheirHeading() {
+        // The PDF printer's printable area lies a quarter inch (18 points) in from every edge of
+        // the 612 x 792 point sheet.
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, title);
+        const CommandResult result = RunCli(QStringList{"print", "schedule"} + arguments +
+                                                QStringList{"--pdf", "sheets.pdf"},
+                                            dir_.path());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        const QString pdf = dir_.filePath("sheets.pdf");
+        const QList<PdfPage> pages = ReadPdfWords(pdf);
+        QCOMPARE(pages.size(), PdfPageCount(pdf));
+        for (qsizetype sheet = 0; sheet < pages.size(); ++sheet) {
+            QStringList numbers;
+            for (qsizetype i = 0; i + 1 < pages[sheet].size(); ++i) {
+                if (pages[sheet][i].text == "Page:") {
+                    numbers.append(pages[sheet][i + 1].text);
+                }
+            }
+            QCOMPARE(numbers, QStringList{QString::number(sheet + 1)});
+            for (const PdfWord& word : pages[sheet]) {
+                QVERIFY2(word.yMax <= 792 - 18 && word.yMin >= 18,
+                         qPrintable(QString("sheet %1: \"%2\" from %3 to %4 pt")
+                                        .arg(sheet + 1)
+                                        .arg(word.text)
+                                        .arg(word.yMin)
+                                        .arg(word.yMax)));
+            }
+        }
+        QCOMPARE(PdfTitle(pdf), title);
+    }
+
+    void aPdfNotWrittenWholeIsAPrintingProblem_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("limitFileSize");
+        QTest::newRow("til, file size limit")
+            << (QStringList{"print", "til", "--amount-financed", "1000", "--payments", "12",
+                            "--payment", "90"})
+            << "report.pdf" << true;
+        QTest::newRow("rule78, file size limit")
+            << (QStringList{"print", "rule78", "--finance-charge", "1500", "--begin", "1/15/99",
+                            "--refund", "7/20/2000", "--end", "1/15/2002"})
+            << "report.pdf" << true;
+        QTest::newRow("schedule, a device")
+            << (QStringList{"print", "schedule"} + kScheduleLoan) << "/dev/full" << false;
+    }
+    void aPdfNotWrittenWholeIsAPrintingProblem() {
+        // A file cut short by the file size limit, or a device that takes nothing: exit 3, and the
+        // file named keeps what it held before, with nothing left beside it.
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QFETCH(bool, limitFileSize);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray earlier = "the report printed before";
+        const bool inFolder = QFileInfo(target).isRelative();
+        if (inFolder) {
+            QFile file(folder.filePath(target));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        const std::function<void()> eightKilobytes = [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{8192, 8192};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        const CommandResult result =
+            RunCli(arguments + QStringList{"--pdf", target}, folder.path(),
+                   limitFileSize ? eightKilobytes : std::function<void()>{});
+        QCOMPARE(result.exitCode, 3);
+        QVERIFY2(result.err.contains("Printing problem (notice 40)"), qPrintable(result.err));
+        QVERIFY2(!result.out.contains("printed to"), qPrintable(result.out));
+        if (inFolder) {
+            QFile file(folder.filePath(target));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), earlier);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{target});
+        } else {
+            QVERIFY(QFileInfo(target).exists());
+            QVERIFY(!QFileInfo(target).isFile());
+        }
     }
 
     void unwritableFileIsAPrintingProblem() {

@@ -56,7 +56,7 @@ private slots:
         };
         const Expected lines[] = {
             {"Jan-15-1999",
-             {"Date", "on", "which", "charges", "started", "to", "accure:", "Jan-15-1999"},
+             {"Date", "on", "which", "charges", "started", "to", "accrue:", "Jan-15-1999"},
              8440,
              10220},
             {"1096",

@@ -1,5 +1,6 @@
 // The Qt printer surface on the built-in PDF printer: the report fonts resolve to the Liberation
-// fonts and measure as the font model says, and positions land where they are placed in the PDF.
+// fonts and measure as the font model says, positions land where they are placed in the PDF, no
+// line reaches below the printable area, and a PDF that cannot be written whole replaces nothing.
 #include "reports/qt_printer_surface.h"
 
 #include "common/failure.h"
@@ -7,12 +8,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace ravelle::reports;
 
@@ -129,21 +138,21 @@ private slots:
         surface.endDocument();
 
         QCOMPARE(PdfPageCount(path), 2);
-        // Alpha: one inch right of the printable area's left edge, which lies a quarter inch in
-        // from the paper's edge; its line box starts two inches from the top.
+        // Alpha: one inch right of and two inches below the printable area's top-left corner,
+        // which lies a quarter inch in from the paper's edges.
         const QString words = PdfWords(path);
         const QRegularExpression alphaBox(
             R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">Alpha<)re");
         const auto alpha = alphaBox.match(words);
         QVERIFY2(alpha.hasMatch(), qPrintable(words));
         QVERIFY(qAbs(alpha.captured(1).toDouble() - 90.0) < 0.5);
-        QVERIFY(qAbs(alpha.captured(2).toDouble() - 144.0) < 1.0);
+        QVERIFY(qAbs(alpha.captured(2).toDouble() - 162.0) < 1.0);
         QVERIFY(words.contains(">Beta<"));
     }
 
-    void aLineContinuesOnANewSheetOnlyWhenItsBaselineIsOffTheSheet() {
-        // The PDF printer's printable area is the whole height of letter paper; 12-point
-        // Courier New stands on its baseline 199.8 twips below the top of its line.
+    void aLineContinuesOnANewSheetWhenItWouldReachBelowThePrintableArea() {
+        // The PDF printer's printable area is letter paper less a quarter inch all round: 10.5
+        // inches high. A line of 12-point Courier New reaches a line height below its top.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("bottom.pdf");
@@ -153,17 +162,89 @@ private slots:
         surface.setOutputFile(path.toStdString());
         surface.setFontName("Courier New");
         surface.setFontSize(12);
-        const float ascent = ModelAscent("Courier New", 12, false);
-        QCOMPARE(ascent, 199.8f);
-        surface.setCurrentY(15840 - ascent);
+        const float line = ModelLineHeight("Courier New", 12, false);
+        QCOMPARE(surface.lineHeight(), line);
+        QCOMPARE(surface.printableHeight(), 15120.0f);
+        surface.setCurrentY(15120 - line);
         surface.print("Stays");
         QCOMPARE(surface.page(), 1);
-        surface.setCurrentY(15840 - ascent + 1);
+        surface.setCurrentY(15120 - line + 1);
         surface.print("Moves");
         QCOMPARE(surface.page(), 2);
-        QCOMPARE(surface.currentY(), 2 * ModelLineHeight("Courier New", 12, false));
+        QCOMPARE(surface.currentY(), 2 * line);
         surface.endDocument();
         QCOMPARE(PdfPageCount(path), 2);
+        const QString words = PdfWords(path);
+        const QRegularExpression staysBox(R"re(yMax="([\d.]+)">Stays<)re");
+        const auto stays = staysBox.match(words);
+        QVERIFY2(stays.hasMatch(), qPrintable(words));
+        QVERIFY(stays.captured(1).toDouble() <= 792 - 18 + 0.05);
+    }
+
+    void aPdfNotWrittenWholeLeavesTheFileAsItWas_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("limitFileSize");
+        QTest::newRow("cut short by the file size limit") << "report.pdf" << true;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("a device") << "/dev/full" << false;
+    }
+    void aPdfNotWrittenWholeLeavesTheFileAsItWas() {
+        QFETCH(QString, target);
+        QFETCH(bool, limitFileSize);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = QFileInfo(target).isRelative() ? dir.filePath(target) : target;
+        const QByteArray earlier = "the report printed before";
+        if (target == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(target));
+        } else if (path.startsWith(dir.path())) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        QtPrinterService printers;
+        printers.makeCurrent(kPdfPrinterName);
+        QtPrinterSurface surface(printers);
+        surface.setOutputFile(path.toStdString());
+        rlimit unlimited{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const auto restore = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &unlimited);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+        if (limitFileSize) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit eightKilobytes{8192, unlimited.rlim_max};
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &eightKilobytes), 0);
+        }
+        bool failed = false;
+        try {
+            for (int page = 1; page <= 3; ++page) {
+                for (int line = 0; line < 40; ++line) {
+                    surface.print("Page " + std::to_string(page) + ", line " +
+                                  std::to_string(line) + ": $1,234.56 $7,890.12");
+                    surface.endLine();
+                }
+                surface.newPage();
+            }
+            surface.endDocument();
+        } catch (const ravelle::Failure& failure) {
+            failed = true;
+            QCOMPARE(KindOf(failure), PrintFailureKind::Other);
+        }
+        QVERIFY2(failed, "the PDF was taken as written");
+        QVERIFY(!surface.inDocument());
+        if (target == "folder") {
+            QVERIFY(QFileInfo(path).isDir());
+        } else if (path.startsWith(dir.path())) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), earlier);
+        } else {
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 target == "/dev/full" ? QStringList{} : QStringList{target});
     }
 
     void pdfPrinterWithoutFileNameRefusesToBegin() {

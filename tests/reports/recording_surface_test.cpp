@@ -135,21 +135,22 @@ TEST(RecordingSurface, ALineBelowThePrintableAreaGoesOnAContinuationPage) {
     EXPECT_EQ(surface.documents()[0].pages, 2);
 }
 
-TEST(RecordingSurface, ALineWhoseLettersStandOnThePrintableAreaStaysOnItsPage) {
-    // 12-point Courier New stands on its baseline 199.8 twips (166.5 pixels at 1200 dpi) below
-    // the top of its line; the rest of the line height is the room of the descenders.
-    constexpr float kCourierAscent = 199.8f;
+TEST(RecordingSurface, ALineWhoseDescendersWouldReachBelowThePrintableAreaContinues) {
+    // The baseline of 12-point Courier New lies 199.8 twips below the top of its line; the room
+    // of its descenders below that counts as much as its letters.
     RecordingSurface surface("Short Paper", 2000);
-    surface.setCurrentY(2000 - kCourierAscent);
+    surface.setCurrentY(2000 - kCourierLine);
     surface.print("stays");
-    surface.setCurrentY(2000 - kCourierAscent + 1);
+    surface.setCurrentY(2000 - 199.8f);
     surface.print("continued");
 
     ASSERT_EQ(surface.texts().size(), 2u);
     EXPECT_EQ(surface.texts()[0].page, 1);
-    EXPECT_EQ(surface.texts()[0].y, 2000 - kCourierAscent);
+    EXPECT_EQ(surface.texts()[0].y, 2000 - kCourierLine);
     EXPECT_EQ(surface.texts()[1].page, 2);
     EXPECT_EQ(surface.texts()[1].y, 2 * kCourierLine);
+    EXPECT_EQ(surface.lineHeight(), kCourierLine);
+    EXPECT_EQ(surface.printableHeight(), 2000.0f);
 }
 
 TEST(RecordingSurface, ARefusedOperationThrowsAsOftenAsPlanned) {

@@ -1,13 +1,19 @@
 // The report frame: today's date as printed, the fixed labels, the report font and offsets from
-// the settings, and the title block with and without case lines and when the printer fails.
+// the settings, the title block with and without case lines and when the printer fails, and the
+// title each report's document carries.
 #include "reports/report_frame.h"
 
 #include "common/failure.h"
 #include "report_test_support.h"
 #include "reports/recording_surface.h"
+#include "reports/rule78_report.h"
 #include "reports/schedule_report.h"
+#include "reports/til_report.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <variant>
 
 namespace ravelle::reports {
 namespace {
@@ -190,6 +196,58 @@ TEST(PrintPageHeader, AnOffsetBeyondTheIntegerRangeIsAPrintingProblem) {
     EXPECT_TRUE(PrintPageHeader(surface, fixture.context, 710, 270, ReportKind::Til, 820));
     EXPECT_EQ(fixture.host.notices, std::vector<int>{40});
     EXPECT_TRUE(surface.texts().empty());
+}
+
+TEST(DocumentTitle, EachReportIsTitledWithItsNameAndTheFirstCaseLine) {
+    const til::TilLoan loan = testing::ComputeLoan(testing::Entry("10000", "36", "332.14"));
+    const rule78::Rule78Outcome refund =
+        rule78::ComputeRule78Refund({.FinanceChargeAmount = 1500,
+                                     .BeginDate = CalendarDate::FromYmd(1999, 1, 15),
+                                     .RefundDate = CalendarDate::FromYmd(2000, 7, 20),
+                                     .EndDate = CalendarDate::FromYmd(2002, 1, 15),
+                                     .RoundingMode = rule78::Rule78Rounding::RoundUpIfHalf});
+    ASSERT_TRUE(std::holds_alternative<rule78::Rule78Result>(refund));
+    struct Report {
+        const char* name;
+        std::function<void(PrinterSurface&, ReportContext&)> print;
+    };
+    til::TilLoan scheduleLoan = loan;
+    SetNumlinesFromPeriod(scheduleLoan);
+    const Report reports[] = {
+        {"Annual Percentage Rate Calculation",
+         [&](PrinterSurface& surface, ReportContext& context) {
+             PrintTILInfo(surface, loan, context);
+         }},
+        {"Schedule of Payments",
+         [&](PrinterSurface& surface, ReportContext& context) {
+             PrintScheduleNew(surface, scheduleLoan, context);
+         }},
+        {"Rule of 78s - Refund Calculation",
+         [&](PrinterSurface& surface, ReportContext& context) {
+             PrintR78Info(surface, std::get<rule78::Rule78Result>(refund), context);
+         }},
+    };
+    struct Lines {
+        const char* line1;
+        const char* line2;
+        const char* titleEnd;
+    };
+    const Lines cases[] = {{"", "", ""},
+                           {"Smith v. Jones, No. 02-1234", "", " - Smith v. Jones, No. 02-1234"},
+                           {"Smith v. Jones", "Used car sale", " - Smith v. Jones"},
+                           {"", "Used car sale", ""}};
+    for (const Report& report : reports) {
+        for (const Lines& lines : cases) {
+            ReportFixture fixture;
+            fixture.state.CaseLine1 = lines.line1;
+            fixture.state.CaseLine2 = lines.line2;
+            RecordingSurface surface;
+            report.print(surface, fixture.context);
+            ASSERT_EQ(surface.documents().size(), 1u) << report.name;
+            EXPECT_EQ(surface.documents()[0].title, std::string(report.name) + lines.titleEnd)
+                << "case lines \"" << lines.line1 << "\", \"" << lines.line2 << "\"";
+        }
+    }
 }
 
 } // namespace

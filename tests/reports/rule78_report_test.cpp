@@ -85,7 +85,7 @@ TEST(PrintR78Info, WorkedExampleInCourierNew) {
     ExpectLines(
         page, 270,
         {
-            {9, {{"Date on which charges started to accure:", 8440}, {"Jan-15-1999", 10220}}},
+            {9, {{"Date on which charges started to accrue:", 8440}, {"Jan-15-1999", 10220}}},
             {10, {{"Date as of which refund is to be determined:", 8440}, {"Jul-20-2000", 10220}}},
             {11,
              {{"Date through which these charges were pre-calculated:", 8440},
@@ -141,7 +141,7 @@ TEST(PrintR78Info, TimesNewRomanShiftsTheLabelsAndSpreadsTheLines) {
     ExpectLines(
         page, 315,
         {
-            {12, {{"Date on which charges started to accure:", 8440}, {"Jan-15-1999", 10220}}},
+            {12, {{"Date on which charges started to accrue:", 8440}, {"Jan-15-1999", 10220}}},
             {17,
              {{"Length of entire loan period  = ", 7480},
               {"1096 days  =  ", 9140},
@@ -228,6 +228,21 @@ TEST(PrintR78Info, RefundPeriodsOfZeroAndFewerMonths) {
         EXPECT_EQ(refund[0].text, c.refundLabel);
         EXPECT_EQ(refund[1].text, "$.00");
     }
+}
+
+// Half of 123.45 is 61.725: the refund prints 61.73 and the earned part the 61.72 left of the
+// charge, not 61.73 twice.
+TEST(PrintR78Info, EarnedAndRefundAddUpToTheCharge) {
+    ReportFixture fixture;
+    RecordingSurface surface;
+    PrintR78Info(surface,
+                 Compute(123.45, 0, 0, CalendarDate::FromYmd(2000, 1, 1),
+                         CalendarDate::FromYmd(2000, 2, 1), CalendarDate::FromYmd(2000, 4, 1)),
+                 fixture.context);
+    const auto page = surface.pageTexts(1, 1);
+    EXPECT_TRUE(testing::FindText(page, "$123.45"));
+    EXPECT_TRUE(testing::FindText(page, "$61.72"));
+    EXPECT_TRUE(testing::FindText(page, "$61.73"));
 }
 
 TEST(PrintR78Info, TwoCopiesAreTwoPagesOfOneDocument) {

@@ -286,41 +286,42 @@ TEST(PrintScheduleNew, FiftyTwoWeeklyPaymentsInPeriodsOfThirteen) {
     EXPECT_TRUE(FindText(first, "Number of Payments (Weekly):"));
 }
 
-TEST(PrintScheduleNew, AYearOfPaymentsEveryTwoWeeksFitsTheFirstSheet) {
-    // Two periods of 13 and the loan totals: the totals line stands 15602.5 twips down, its
-    // letters on the sheet and only its descender room beyond the 11 inches of letter paper.
+TEST(PrintScheduleNew, ALastBlockWhoseLoanTotalsWouldLeaveTheSheetGoesWholeToTheNext) {
+    // Two periods of 13: the loan totals under the second would stand 15602.5 twips down and
+    // end 15874.4 twips down, beyond the 15840 of the sheet, so the second period goes with them
+    // to page 2, under that page's headings.
     const PrintedSchedule printed(ComputeLoan(Entry("2000", "26", "84", "Every two weeks")));
-    ASSERT_EQ(printed.pages(), 1) << PageAsText(printed.page(2));
-    const auto page = printed.page(1);
-    EXPECT_EQ(BlockHeadings(page), (std::vector<std::string>{"  Period # 1 ", "  Period # 2 "}));
-    EXPECT_EQ(TotalsLines(page), (std::vector<std::vector<std::string>>{
-                                     {"        Totals for this period:", "$134.93", "$957.07"},
-                                     {"        Totals for this period:", "$49.06", "$1,042.93"},
-                                     {"        Totals for all periods:", "$183.99", "$2,000.00"},
-                                 }));
-    const auto loanTotals = FindText(page, "        Totals for all periods:");
-    ASSERT_TRUE(loanTotals);
-    EXPECT_FLOAT_EQ(loanTotals->y, 15602.5f);
+    ASSERT_EQ(printed.pages(), 2) << PageAsText(printed.page(1));
+    EXPECT_EQ(BlockHeadings(printed.page(1)), (std::vector<std::string>{"  Period # 1 "}));
+    EXPECT_EQ(TotalsLines(printed.page(1)),
+              (std::vector<std::vector<std::string>>{
+                  {"        Totals for this period:", "$134.93", "$957.07"}}));
+    const auto second = printed.page(2);
+    EXPECT_EQ(TextsAtY(second, 2 * kLine).at(2).text, " 2 ");
+    EXPECT_EQ(BlockHeadings(second), (std::vector<std::string>{"  Period # 2 "}));
+    EXPECT_EQ(TotalsLines(second), (std::vector<std::vector<std::string>>{
+                                       {"        Totals for this period:", "$49.06", "$1,042.93"},
+                                       {"        Totals for all periods:", "$183.99", "$2,000.00"},
+                                   }));
 
-    // Two case lines push the second period's totals wholly below the sheet: they continue on a
-    // sheet of their own, two lines from its top, and the next page of blocks follows.
+    // Two case lines would push the second period's totals below the sheet: the second period
+    // goes whole to page 2, which holds the rest of the loan.
     ReportFixture settings;
     settings.state.CaseLine1 = "Smith v. Jones";
     settings.state.CaseLine2 = "Case 123";
     const PrintedSchedule longer(ComputeLoan(Entry("2000", "52", "42", "Weekly")), settings);
-    ASSERT_EQ(longer.pages(), 3);
-    const auto continued = longer.page(2);
-    ASSERT_EQ(continued.size(), 3u) << PageAsText(continued);
-    EXPECT_EQ(continued[0].text, "        Totals for this period:");
-    EXPECT_FLOAT_EQ(continued[0].y, 2 * kLine);
-    EXPECT_EQ(BlockHeadings(longer.page(3)),
-              (std::vector<std::string>{"  Period # 3 ", "  Period # 4 "}));
+    ASSERT_EQ(longer.pages(), 2);
+    EXPECT_EQ(BlockHeadings(longer.page(1)), (std::vector<std::string>{"  Period # 1 "}));
+    EXPECT_EQ(BlockHeadings(longer.page(2)),
+              (std::vector<std::string>{"  Period # 2 ", "  Period # 3 ", "  Period # 4 "}));
 }
 
 TEST(PrintScheduleNew, SchedulesWithoutCaseLinesNeedNoContinuationSheet) {
     // Every page holds exactly the blocks counted for it (two on the first, three after) on
     // letter paper: monthly loans at every first-page shift of line 18, weekly and every-two-
-    // weeks loans up to a shift of 25 twips (line 18 at 700, or at the usual 600).
+    // weeks loans up to a shift of 25 twips (line 18 at 700, or at the usual 600). Only a full
+    // second block of 13 that ends the loan leaves no room for the loan totals on the first page
+    // unless line 18 moves it up (150): it goes whole to page 2.
     struct Sweep {
         const char* frequency;
         double ratePerPeriod;
@@ -346,8 +347,10 @@ TEST(PrintScheduleNew, SchedulesWithoutCaseLinesNeedNoContinuationSheet) {
             const til::TilLoan loan = ComputeLoan(
                 Entry("10000", std::to_string(n), std::to_string(payment), sweep.frequency));
             const int blocks = (n + sweep.perBlock - 1) / sweep.perBlock;
-            const int pages = blocks <= 2 ? 1 : 1 + (blocks - 2 + 2) / 3;
             for (const char* line18 : sweep.line18) {
+                const bool lastBlockMoves = blocks == 2 && n % sweep.perBlock == 0 &&
+                                            sweep.perBlock == 13 && std::string(line18) != "150";
+                const int pages = blocks <= 2 ? (lastBlockMoves ? 2 : 1) : 1 + (blocks - 2 + 2) / 3;
                 ReportFixture settings;
                 settings.context.settingsLine18 = line18;
                 const PrintedSchedule printed(loan, settings);
@@ -468,6 +471,122 @@ TEST(PrintScheduleNew, IrregularFirstPeriodAndPayments) {
         "$150.00");
     EXPECT_EQ(TotalsLines(page).back(),
               (std::vector<std::string>{"        Totals for all years: ", "$729.63", "$5,000.00"}));
+}
+
+TEST(PrintScheduleNew, AFirstPeriodLongerThanTwoPeriodsGrowsAsTheAprCountsIt) {
+    // 10,000 in 36 monthly payments of 332.14. Up to two periods the first interest is simple,
+    // B x i / 30 x d. Beyond, it is the growth of the balance over the first period as the APR's
+    // present value counts it (whole periods compounded, the fraction simple), so the last
+    // payment comes back to the regular one and the interest to the finance charge, $1,957.04.
+    // Figures from an independent computation at each loan's periodic rate.
+    struct Case {
+        const char* days;
+        PaymentLine first;
+        PaymentLine last;
+        const char* loanInterest;
+    };
+    const Case cases[] = {
+        {"60",
+         {"1", "1", "$332.14", "$189.10", "$143.04", "$9,856.96"},
+         {"36", "12", "$330.90", "$3.10", "$327.80", "$.00"},
+         "$1,955.80"},
+        {"61",
+         {"1", "1", "$332.14", "$192.86", "$139.28", "$9,860.72"},
+         {"36", "12", "$332.16", "$3.11", "$329.05", "$.00"},
+         "$1,957.06"},
+        {"90",
+         {"1", "1", "$332.14", "$271.47", "$60.67", "$9,939.33"},
+         {"36", "12", "$332.14", "$2.95", "$329.19", "$.00"},
+         "$1,957.04"},
+        {"365",
+         {"1", "1", "$332.14", "$769.40", "-$437.26", "$10,437.26"},
+         {"36", "12", "$332.15", "$2.02", "$330.13", "$.00"},
+         "$1,957.05"},
+    };
+    const auto fields = [](const PaymentLine& line) {
+        return std::vector<std::string>{line.number,   line.line,      line.payment,
+                                        line.interest, line.principal, line.balance};
+    };
+    for (const Case& c : cases) {
+        LoanEntry entry = Entry("10000", "36", "332.14");
+        entry.firstPeriodDays = c.days;
+        const PrintedSchedule printed(ComputeLoan(entry));
+        ASSERT_EQ(printed.pages(), 2) << c.days << " days";
+        const auto first = PaymentLines(printed.page(1));
+        const auto last = PaymentLines(printed.page(2));
+        ASSERT_FALSE(first.empty() || last.empty()) << c.days << " days";
+        EXPECT_EQ(fields(first.front()), fields(c.first)) << c.days << " days";
+        EXPECT_EQ(fields(last.back()), fields(c.last)) << c.days << " days";
+        EXPECT_EQ(TotalsLines(printed.page(2)).back(),
+                  (std::vector<std::string>{"        Totals for all years: ", c.loanInterest,
+                                            "$10,000.00"}))
+            << c.days << " days";
+    }
+}
+
+TEST(PrintScheduleNew, EveryLineStaysOnThePrintableAreaUnderItsPageHeading) {
+    // On a sheet without margins and on one with a quarter inch all round, with or without case
+    // lines and at the largest first-page shift: every line ends within the printable area,
+    // every sheet carries one "Page:" heading numbered as the sheets are counted, and a block
+    // stands whole on one sheet with the loan totals under the last.
+    struct Loan {
+        const char* amount;
+        const char* payments;
+        const char* payment;
+        const char* frequency;
+    };
+    const Loan loans[] = {{"8000", "78", "120", "Every two weeks"},
+                          {"2000", "52", "42", "Weekly"},
+                          {"2000", "26", "84", "Every two weeks"},
+                          {"10000", "36", "332.14", "Monthly"},
+                          {"10000", "120", "150", "Monthly"}};
+    const std::pair<const char*, const char*> caseLines[] = {{"", ""}, {"", "x"}, {"a", "b"}};
+    for (const Loan& entry : loans) {
+        til::TilLoan loan =
+            ComputeLoan(Entry(entry.amount, entry.payments, entry.payment, entry.frequency));
+        SetNumlinesFromPeriod(loan);
+        for (const float height : {15840.0f, 15120.0f}) {
+            for (const auto& [line1, line2] : caseLines) {
+                for (const char* line18 : {"0", "900"}) {
+                    ReportFixture fixture;
+                    fixture.state.CaseLine1 = line1;
+                    fixture.state.CaseLine2 = line2;
+                    fixture.context.settingsLine18 = line18;
+                    RecordingSurface surface("Recording Printer", height);
+                    PrintScheduleNew(surface, loan, fixture.context);
+                    const std::string where = std::string(entry.payments) + " " + entry.frequency +
+                                              ", height " + std::to_string(height) +
+                                              ", case lines \"" + line1 + "\" \"" + line2 +
+                                              "\", line 18 " + line18;
+                    ASSERT_EQ(surface.documents().size(), 1u) << where;
+                    const int sheets = surface.documents()[0].pages;
+                    for (int sheet = 1; sheet <= sheets; ++sheet) {
+                        const auto page = surface.pageTexts(1, sheet);
+                        std::vector<std::string> numbers;
+                        for (std::size_t i = 0; i + 1 < page.size(); ++i) {
+                            if (page[i].text == "Page:") {
+                                numbers.push_back(page[i + 1].text);
+                            }
+                        }
+                        EXPECT_EQ(numbers,
+                                  std::vector<std::string>{" " + std::to_string(sheet) + " "})
+                            << where << ", sheet " << sheet << "\n"
+                            << PageAsText(page);
+                        for (const RecordedText& text : page) {
+                            EXPECT_LE(text.y + kLine, height)
+                                << where << ", sheet " << sheet << ": " << text.text;
+                        }
+                        const auto headings = BlockHeadings(page);
+                        const auto totals = TotalsLines(page);
+                        const bool lastSheet = sheet == sheets;
+                        EXPECT_EQ(totals.size(), headings.size() + (lastSheet ? 1 : 0))
+                            << where << ", sheet " << sheet << "\n"
+                            << PageAsText(page);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(PrintScheduleNew, CaseLinesStandAtColumnFiveUnderTheDate) {

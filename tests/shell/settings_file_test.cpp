@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ravelle::shell {
@@ -97,6 +98,78 @@ TEST_F(SettingsFileTest, ExtraLinesAreReadToTheThirtiethAndDroppedByTheNextWrite
     EXPECT_EQ(values[29], "v30");
     file_.write(values);
     EXPECT_EQ(ReadBytes("quenres.res"), NumberedLines(30));
+}
+
+TEST_F(SettingsFileTest, AFileWhoseLinesHoldMoreFieldsThanLinesIsToldShifted) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool shifted;
+    };
+    auto withLine = [](int count, int line, const std::string& value) {
+        std::string text = NumberedLines(count);
+        const std::string old = "v" + std::to_string(line) + "\r\n";
+        text.replace(text.find(old), old.size(), value + "\r\n");
+        return text;
+    };
+    const Case cases[] = {
+        {"thirty plain lines", NumberedLines(30), false},
+        {"a comma in line 1", withLine(30, 1, "1,2,3"), true},
+        {"a comma ending line 7", withLine(30, 7, "7,"), true},
+        {"a comma inside quotes", withLine(30, 5, "\"a,b\""), false},
+        {"an empty line", withLine(30, 5, ""), false},
+        {"a comma in line 31, beyond the settings", withLine(31, 31, "x,y"), false},
+        {"29 lines made 30 values by a comma", withLine(29, 4, "4,5"), true},
+        {"33 plain lines", NumberedLines(33), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes("quenres.res", c.text);
+        EXPECT_EQ(file_.read().shifted, c.shifted);
+    }
+}
+
+TEST_F(SettingsFileTest, StaleReplacementsOfEndedSavesAreRemoved) {
+    // A process that has ended: its number names no running process (until reused).
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = "quenres.res.new-" + std::to_string(child);
+    const std::string own = ReplacementNameFor("quenres.res").string();
+    WriteBytes("quenres.res", NumberedLines(30));
+    const std::string kept[] = {
+        own,                                        // this process: a save of its own
+        "quenres.res.new-1",                        // a running process: maybe a second copy saving
+        "quenres.res.new-12ab",                     // not a process number
+        "QuenChk.res.new-" + std::to_string(child), // another file's
+        "quenres.res.new-",
+    };
+    for (const std::string& name : kept) {
+        WriteBytes(name, "x");
+    }
+    WriteBytes(ended, "half a save");
+    std::filesystem::create_directory(ended + "0");
+
+    file_.removeStaleReplacements();
+
+    EXPECT_FALSE(std::filesystem::exists(ended));
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(ended + "0")) << "only files are removed";
+    EXPECT_EQ(ReadBytes("quenres.res"), NumberedLines(30));
+}
+
+TEST_F(SettingsFileTest, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("quenres.res", 0600), 0);
+    ASSERT_EQ(::mkfifo("QuenChk.res", 0600), 0);
+    EXPECT_EQ(FailureNumberOf([&] { file_.readFields(); }), 75);
+    EXPECT_EQ(FailureNumberOf([&] { file_.readLines(); }), 75);
+    EXPECT_EQ(FailureNumberOf([&] { ReadWholeFile("QuenChk.res"); }), 75);
+    EXPECT_EQ(FailureNumberOf([&] { OverwriteFile("QuenChk.res", "Ravelle - 99\r\n"); }), 75);
 }
 
 TEST_F(SettingsFileTest, MissingFileAndDirectoryFail) {

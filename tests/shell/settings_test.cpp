@@ -41,7 +41,16 @@ TEST_F(SettingsTest, ColoursAndNumbersAsTheScreensReadThem) {
     settings_.setValue(10, " 8 times");
     settings_.setValue(25, "x");
     EXPECT_EQ(settings_.colour(3), -2147483643);
-    EXPECT_THROW(settings_.colour(4), Failure);
+    try {
+        settings_.colour(4);
+        ADD_FAILURE() << "line 4 holds no colour";
+    } catch (const Failure& failure) {
+        // The notice this becomes names the file and the line to repair.
+        EXPECT_EQ(failure.number(), 13);
+        EXPECT_EQ(failure.description(),
+                  "Settings file \"" + (std::filesystem::current_path() / "quenres.res").string() +
+                      "\", line 4: Type mismatch");
+    }
     EXPECT_EQ(settings_.number(10), 8);
     EXPECT_EQ(settings_.number(25), 0);
 }
@@ -115,6 +124,36 @@ TEST_F(SettingsTest, AFailedWriteShowsNotice18KeepsTheOldFileAndTheNewValueInMem
     const std::string detail = "\r\n\r\nDisk full  #61";
     ASSERT_GE(text.size(), detail.size());
     EXPECT_EQ(text.substr(text.size() - detail.size()), detail);
+    EXPECT_FALSE(end_.ended());
+}
+
+TEST_F(SettingsTest, AFileWithACommaSplitLineIsNeverSavedOverAndReportedOnce) {
+    std::string old = NumberedLines(30);
+    old.replace(0, 4, "1,2,3\r\n");
+    WriteBytes("quenres.res", old);
+    ASSERT_TRUE(settings_.ReadSettingsFile(printers_));
+    EXPECT_EQ(settings_.value(3), "3"); // read shifted, as the fields fall
+    EXPECT_TRUE(settings_.keepsFileAsItIs());
+
+    EXPECT_FALSE(settings_.change(12, "1"));
+    EXPECT_EQ(settings_.value(12), "1");
+    EXPECT_EQ(ReadBytes("quenres.res"), old);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].title, "Sorry, but ...");
+    EXPECT_EQ(boxes_.shown()[0].style, 16);
+    const std::string detail =
+        "\r\n\r\nSettings file \"" + (std::filesystem::current_path() / "quenres.res").string() +
+        "\": a line holds more than one value (a comma), so the file is kept as it is and not "
+        "saved: Invalid file format  #321";
+    const std::string& text = boxes_.shown()[0].text;
+    ASSERT_GE(text.size(), detail.size());
+    EXPECT_EQ(text.substr(text.size() - detail.size()), detail);
+
+    // Once told, later saves (the exit sequence's among them) keep quiet.
+    EXPECT_FALSE(settings_.change(25, "0"));
+    EXPECT_FALSE(settings_.WriteSettingsFile());
+    EXPECT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(ReadBytes("quenres.res"), old);
     EXPECT_FALSE(end_.ended());
 }
 

@@ -36,7 +36,11 @@ public:
             menu_ = std::make_unique<FrmWelcome>(WelcomeServices{
                 .printers = printers,
                 .settings = settings,
-                .programDirectory = QString::fromStdString(directory.path().string()),
+                .programDirectory = programDirectory.isEmpty()
+                                        ? QString::fromStdString(directory.path().string())
+                                        : programDirectory,
+                .dataDirectory = dataDirectory,
+                .prepareUserFiles = prepareUserFiles,
                 .anotherCopyRunning = [this] { return anotherCopy ? anotherCopy() : false; },
             });
         }
@@ -69,6 +73,10 @@ public:
     FakePrinters printers;
     Settings settings;
     std::function<bool()> anotherCopy;
+    // An installed copy's folders (user_files.h); by default the menu runs portable in `directory`.
+    QString programDirectory;
+    QString dataDirectory;
+    std::function<void()> prepareUserFiles;
 
 private:
     std::unique_ptr<FrmWelcome> menu_;

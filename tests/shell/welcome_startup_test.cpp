@@ -4,19 +4,26 @@
 #include "shell/message_box.h"
 #include "shell/message_window.h"
 #include "shell/single_instance.h"
+#include "shell/termination_signals.h"
+#include "shell/text_file.h"
 #include "shell/toolkit.h"
+#include "shell/user_files.h"
 #include "shell/widget_properties.h"
 #include "startup_rig.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ravelle::shell;
 using ravelle::shell::testing::StartupRig;
@@ -71,16 +78,23 @@ private slots:
     void normalStart();
     void startupFailures_data();
     void startupFailures();
-    void missingPictureShowsNotice81AndStartGoesOn();
+    void badPictureShowsNotice81AndStartGoesOn_data();
+    void badPictureShowsNotice81AndStartGoesOn();
     void commaSplitLines();
     void placementFromTheFileAndExitSavingThePosition_data();
     void placementFromTheFileAndExitSavingThePosition();
+    void placeBeyondTheScreenIsBroughtBackAndSavedThere_data();
+    void placeBeyondTheScreenIsBroughtBackAndSavedThere();
     void secondCopy_data();
     void secondCopy();
     void buttonsDoNothingWhileStarting();
     void closingBeforeTheSettingsAreLoadedIsIgnored();
     void calculatorScreensOpenOnceAndCloseWithTheMenu();
     void singleInstanceLock();
+    void staleSaveFilesAreRemovedAtStartup();
+    void installedCopyStartsFromTheDefaultsInTheUsersFolder();
+    void terminationSignalRunsTheExitSequence_data();
+    void terminationSignalRunsTheExitSequence();
 };
 
 void WelcomeStartupTest::normalStart() {
@@ -159,21 +173,39 @@ void WelcomeStartupTest::startupFailures_data() {
         << "read-only probe, no notices" << 2 << false << std::string("Sorry, but ...") << 16
         << std::string("The program could not write one of its files in its own directory."
                        "\r\n\r\nPermission denied  #70");
+    // Notice 19 for a bad settings line names the file ("<settings>" below) and the line.
     QTest::newRow("line 3 no number: notice 19")
         << "bad line 3" << 2 << false << std::string("Sorry, but ...") << 16
-        << std::string("for for assistance.\r\n\r\nType mismatch  #13");
+        << std::string("for for assistance.\r\n\r\nSettings file \"<settings>\", line 3: Type "
+                       "mismatch  #13");
     QTest::newRow("line 3 no colour: notice 19")
         << "line 3 not a colour" << 2 << false << std::string("Sorry, but ...") << 16
-        << std::string("for for assistance.\r\n\r\nInvalid property value  #380");
+        << std::string("for for assistance.\r\n\r\nSettings file \"<settings>\", line 3: Invalid "
+                       "property value  #380");
     QTest::newRow("line 12 not a font item: notice 19")
         << "bad line 12" << 2 << false << std::string("Sorry, but ...") << 16
-        << std::string("for for assistance.\r\n\r\nControl array element '5' doesn't exist  #340");
+        << std::string("for for assistance.\r\n\r\nSettings file \"<settings>\", line 12: Control "
+                       "array element '5' doesn't exist  #340");
     QTest::newRow("line 12 beyond a 16-bit item number: notice 19")
         << "line 12 40000" << 2 << false << std::string("Sorry, but ...") << 16
-        << std::string("for for assistance.\r\n\r\nOverflow  #6");
+        << std::string("for for assistance.\r\n\r\nSettings file \"<settings>\", line 12: "
+                       "Overflow  #6");
     QTest::newRow("line 12 far beyond any whole number type: notice 19")
         << "line 12 99999999999" << 2 << false << std::string("Sorry, but ...") << 16
-        << std::string("for for assistance.\r\n\r\nOverflow  #6");
+        << std::string("for for assistance.\r\n\r\nSettings file \"<settings>\", line 12: "
+                       "Overflow  #6");
+    // A FIFO in place of a file is refused at once instead of waiting for a writer.
+    QTest::newRow("FIFO probe file")
+        << "FIFO QuenChk.res" << 2 << true << std::string() << 0 << std::string();
+    QTest::newRow("FIFO settings file")
+        << "FIFO quenres.res" << 2 << true << std::string() << 0 << std::string();
+    QTest::newRow("read-only probe, FIFO notice file: notice 18 still")
+        << "read-only probe, FIFO notices" << 2 << false << std::string("Sorry, but ...") << 16
+        << std::string("The program could not write one of its files in its own directory."
+                       "\r\n\r\nPermission denied  #70");
+    QTest::newRow("installed copy whose user folder cannot be made: notice 19 names it")
+        << "user folder blocked" << 2 << false << std::string("Sorry, but ...") << 16
+        << std::string("for for assistance.\r\n\r\n\"<dir>/blocked/ravelle\": Path not found  #76");
     QTest::newRow("no current printer: procedure box alone")
         << "no printer" << 1 << false << std::string() << 16
         << std::string("An error has occured in Proceedure #5\rPrinter error");
@@ -190,6 +222,12 @@ void WelcomeStartupTest::startupFailures() {
     StartupRig rig;
     namespace fs = std::filesystem;
     const fs::path dir = rig.directory.path();
+    if (const auto at = lastTextEnd.find("<settings>"); at != std::string::npos) {
+        lastTextEnd.replace(at, 10, (dir / "quenres.res").string());
+    }
+    if (const auto at = lastTextEnd.find("<dir>"); at != std::string::npos) {
+        lastTextEnd.replace(at, 5, dir.string());
+    }
     if (damage == "no probe") {
         fs::remove(dir / "QuenChk.res");
     } else if (damage == "empty probe") {
@@ -203,7 +241,14 @@ void WelcomeStartupTest::startupFailures() {
         ::chmod((dir / "QuenChk.res").c_str(), 0444);
         if (damage.endsWith("no notices")) {
             fs::remove(dir / "Quenems.res");
+        } else if (damage.endsWith("FIFO notices")) {
+            fs::remove(dir / "Quenems.res");
+            QCOMPARE(::mkfifo((dir / "Quenems.res").c_str(), 0600), 0);
         }
+    } else if (damage.startsWith("FIFO ")) {
+        const fs::path file = dir / damage.mid(5).toStdString();
+        fs::remove(file);
+        QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
     } else if (damage == "bad line 3") {
         rig.setSettingsLine(3, "light yellow");
     } else if (damage == "line 3 not a colour") {
@@ -212,11 +257,18 @@ void WelcomeStartupTest::startupFailures() {
         rig.setSettingsLine(12, "5");
     } else if (damage.startsWith("line 12 ")) {
         rig.setSettingsLine(12, damage.mid(8).toStdString());
+    } else if (damage == "user folder blocked") {
+        ravelle::shell::testing::WriteBytes(dir / "blocked", "a file where a folder should be");
+        const ProgramFolders folders{
+            .userFiles = dir / "blocked" / "ravelle", .sharedData = dir, .installed = true};
+        rig.programDirectory = QString::fromStdString(folders.userFiles.string());
+        rig.prepareUserFiles = [folders] { SeedUserFiles(folders); };
     } else if (damage == "no printer") {
         rig.printers = ravelle::shell::testing::FakePrinters(std::vector<std::string>{});
     }
-    const std::string settingsBefore = fs::exists(dir / "quenres.res") ? rig.settingsBytes() : "";
-    const std::string probeBefore = fs::exists(dir / "QuenChk.res")
+    const std::string settingsBefore =
+        fs::is_regular_file(dir / "quenres.res") ? rig.settingsBytes() : "";
+    const std::string probeBefore = fs::is_regular_file(dir / "QuenChk.res")
                                         ? ravelle::shell::testing::ReadBytes(dir / "QuenChk.res")
                                         : "";
 
@@ -254,10 +306,22 @@ void WelcomeStartupTest::startupFailures() {
     }
 }
 
-void WelcomeStartupTest::missingPictureShowsNotice81AndStartGoesOn() {
+void WelcomeStartupTest::badPictureShowsNotice81AndStartGoesOn_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("not a bitmap") << false;
+    QTest::newRow("a FIFO, which is not waited on") << true;
+}
+
+void WelcomeStartupTest::badPictureShowsNotice81AndStartGoesOn() {
+    QFETCH(bool, fifo);
     StartupRig rig;
-    std::filesystem::remove(rig.directory.path() / "corvathlogo.bmp");
-    ravelle::shell::testing::WriteBytes(rig.directory.path() / "corvathlogo.bmp", "not a bitmap");
+    const std::filesystem::path picture = rig.directory.path() / "corvathlogo.bmp";
+    std::filesystem::remove(picture);
+    if (fifo) {
+        QCOMPARE(::mkfifo(picture.c_str(), 0600), 0);
+    } else {
+        ravelle::shell::testing::WriteBytes(picture, "not a bitmap");
+    }
     FrmWelcome& menu = rig.menu();
     QVERIFY(menu.Form_Load());
     QCOMPARE(rig.boxes.shown().size(), std::size_t(1));
@@ -293,13 +357,20 @@ void WelcomeStartupTest::commaSplitLines() {
     // Line 12 of the record is the old line 11 ("1"): Times New Roman carries the check mark.
     QVERIFY(menu.findChild<QAction*>("MenuFont(1)")->isChecked());
 
+    // Saving the shifted values would move each into the wrong line and lose line 30: the file
+    // is kept as it is and the user is told once, with the file named.
+    const std::string before = rig.settingsBytes();
     menu.close();
-    const SettingsValues written = rig.settingsLines();
-    QCOMPARE(written[1], std::string("5"));
-    QCOMPARE(written[2], std::string("6"));
-    QCOMPARE(written[3], std::string("16777088"));
-    QCOMPARE(written[24], std::string("300"));
-    QCOMPARE(written[29], lines[28]);
+    QVERIFY(menu.unloaded());
+    QCOMPARE(rig.settingsBytes(), before);
+    QCOMPARE(rig.boxes.shown().size(), std::size_t(1));
+    const MessageBoxRequest& notice = rig.boxes.shown()[0];
+    QCOMPARE(notice.title, std::string("Sorry, but ..."));
+    const std::string detail = "\r\n\r\nSettings file \"" +
+                               (rig.directory.path() / "quenres.res").string() +
+                               "\": a line holds more than one value (a comma), so the file is "
+                               "kept as it is and not saved: Invalid file format  #321";
+    QCOMPARE(Tail(notice.text, detail.size()), detail);
 }
 
 void WelcomeStartupTest::placementFromTheFileAndExitSavingThePosition_data() {
@@ -315,8 +386,9 @@ void WelcomeStartupTest::placementFromTheFileAndExitSavingThePosition_data() {
         << std::string("600") << std::string("1500");
     // A window placed above and left of the screen stays there (the exact pixels are the
     // platform's); it is saved at 0, 0.
-    QTest::newRow("negative stored, kept")
-        << std::string("-300") << std::string("-150") << QPoint(-1, -1) << QPoint(-10, -20)
+    // A place off the screen (saved on a larger screen or a second one) is brought onto it.
+    QTest::newRow("negative stored, brought onto the screen")
+        << std::string("-300") << std::string("-150") << QPoint(0, 0) << QPoint(-10, -20)
         << std::string("0") << std::string("0");
     QTest::newRow("not numeric") << std::string("top") << std::string("12abc") << QPoint(1, 0)
                                  << QPoint(1, 0) << std::string("0") << std::string("15");
@@ -340,11 +412,7 @@ void WelcomeStartupTest::placementFromTheFileAndExitSavingThePosition() {
     rig.WriteSettingsLines(lines);
     FrmWelcome& menu = rig.menu();
     QVERIFY(menu.Form_Load());
-    if (placed == QPoint(-1, -1)) {
-        QVERIFY(menu.x() < 0 && menu.y() < 0);
-    } else {
-        QCOMPARE(menu.pos(), placed);
-    }
+    QCOMPARE(menu.pos(), placed);
 
     menu.move(movedTo);
     QSignalSpy unloaded(&menu, &FrmWelcome::Unloaded);
@@ -360,6 +428,47 @@ void WelcomeStartupTest::placementFromTheFileAndExitSavingThePosition() {
     expected[24] = saved25;
     expected[25] = saved26;
     QCOMPARE(rig.settingsLines(), expected);
+}
+
+void WelcomeStartupTest::placeBeyondTheScreenIsBroughtBackAndSavedThere_data() {
+    QTest::addColumn<std::string>("line25");
+    QTest::addColumn<std::string>("line26");
+    QTest::newRow("left 30000") << std::string("0") << std::string("30000");
+    QTest::newRow("top 20000") << std::string("20000") << std::string("0");
+    QTest::newRow("both far") << std::string("99999") << std::string("99999");
+}
+
+void WelcomeStartupTest::placeBeyondTheScreenIsBroughtBackAndSavedThere() {
+    QFETCH(std::string, line25);
+    QFETCH(std::string, line26);
+    StartupRig rig;
+    rig.setSettingsLine(25, line25);
+    rig.setSettingsLine(26, line26);
+    FrmWelcome& menu = rig.menu();
+    QVERIFY(menu.Form_Load());
+    const QRect available = menu.screen()->availableGeometry();
+    QVERIFY2(available.contains(menu.frameGeometry()),
+             qPrintable(QString("frame %1,%2 %3x%4 outside the screen %5x%6")
+                            .arg(menu.frameGeometry().x())
+                            .arg(menu.frameGeometry().y())
+                            .arg(menu.frameGeometry().width())
+                            .arg(menu.frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    // Only the far side moves: the other stays where it was stored.
+    if (line25 == "0") {
+        QCOMPARE(menu.y(), 0);
+    }
+    if (line26 == "0") {
+        QCOMPARE(menu.x(), 0);
+    }
+
+    menu.close();
+    const SettingsValues saved = rig.settingsLines();
+    QCOMPARE(saved[24], std::to_string(TopTwips(&menu)));
+    QCOMPARE(saved[25], std::to_string(LeftTwips(&menu)));
+    QVERIFY(std::stoi(saved[24]) < std::stoi(line25) || line25 == "0");
+    QVERIFY(std::stoi(saved[25]) < std::stoi(line26) || line26 == "0");
 }
 
 void WelcomeStartupTest::secondCopy_data() {
@@ -497,6 +606,93 @@ void WelcomeStartupTest::singleInstanceLock() {
     // A lock that cannot be made at all tells of no other copy.
     SingleInstance nowhere(directory.filePath("missing/ravelle.lock"));
     QVERIFY(!nowhere.anotherCopyRunning());
+}
+
+void WelcomeStartupTest::staleSaveFilesAreRemovedAtStartup() {
+    StartupRig rig;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    const std::filesystem::path left =
+        rig.directory.path() / ("quenres.res.new-" + std::to_string(child));
+    ravelle::shell::testing::WriteBytes(left, "half a save");
+    QVERIFY(rig.menu().Form_Load());
+    QVERIFY(!std::filesystem::exists(left));
+}
+
+void WelcomeStartupTest::installedCopyStartsFromTheDefaultsInTheUsersFolder() {
+    // An installed tree: no data files beside the binary, the defaults in share/ravelle.
+    StartupRig rig;
+    namespace fs = std::filesystem;
+    const fs::path bin = rig.directory.path() / "usr" / "bin";
+    const fs::path shared = rig.directory.path() / "usr" / "share" / "ravelle";
+    fs::create_directories(bin);
+    fs::create_directories(shared);
+    for (const char* name : kDataFileNames) {
+        fs::rename(rig.directory.path() / name, shared / name);
+    }
+    const fs::path home = rig.directory.path() / "home";
+    const ProgramFolders folders = FoldersFor(bin, [&](const std::string& name) {
+        return name == "HOME" ? std::optional<std::string>(home.string()) : std::nullopt;
+    });
+    QVERIFY(folders.installed);
+    rig.programDirectory = QString::fromStdString(folders.userFiles.string());
+    rig.dataDirectory = QString::fromStdString(folders.sharedData.string());
+    rig.prepareUserFiles = [folders] { SeedUserFiles(folders); };
+
+    FrmWelcome& menu = rig.menu();
+    QVERIFY(menu.Form_Load());
+    QVERIFY(rig.boxes.shown().empty()); // the picture was found in share/ravelle
+    QVERIFY(!menu.findChild<QLabel*>("Image1(1)")->pixmap().isNull());
+    const fs::path user = home / ".config" / "ravelle";
+    QCOMPARE(fs::current_path(), user);
+    QCOMPARE(ravelle::shell::testing::ReadBytes(user / "QuenChk.res"),
+             std::string("Ravelle - 99\r\n"));
+
+    menu.move(30, 20);
+    menu.close();
+    QCOMPARE(SettingsFile(user / "quenres.res").readLines()[25], std::string("450"));
+    // The installed defaults are read, never written.
+    QCOMPARE(SettingsFile(shared / "quenres.res").readLines()[25], std::string("0"));
+    QCOMPARE(ravelle::shell::testing::ReadBytes(shared / "QuenChk.res"),
+             ravelle::shell::testing::ReadBytes(rig.directory.previous() / "QuenChk.res"));
+    QVERIFY(fs::is_empty(bin));
+}
+
+void WelcomeStartupTest::terminationSignalRunsTheExitSequence_data() {
+    QTest::addColumn<bool>("duringStartup");
+    QTest::newRow("while the menu is ready") << false;
+    QTest::newRow("during start-up: waits until the menu is ready") << true;
+}
+
+void WelcomeStartupTest::terminationSignalRunsTheExitSequence() {
+    QFETCH(bool, duringStartup);
+    TerminationSignals termination;
+    StartupRig rig;
+    FrmWelcome& menu = rig.menu();
+    termination.answerFor(menu);
+    // raise() directs the signal at this thread, which TerminationSignals has blocked it in.
+    if (duringStartup) {
+        QCOMPARE(::raise(SIGTERM), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!menu.unloaded());
+    }
+    QVERIFY(menu.Form_Load());
+    menu.move(20, 40);
+    termination.startupFinished();
+    if (!duringStartup) {
+        QVERIFY(!menu.unloaded());
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_VERIFY(menu.unloaded());
+    }
+    QVERIFY(menu.unloaded());
+    QVERIFY(!rig.end.ended());
+    const SettingsValues saved = rig.settingsLines();
+    QCOMPARE(saved[24], std::string("600"));
+    QCOMPARE(saved[25], std::string("300"));
 }
 
 QTEST_MAIN(WelcomeStartupTest)

@@ -14,7 +14,7 @@ inline constexpr const char* kResultPattern = "##,###.00";
 // The pattern of the fraction: 171/666 -> ".2568", 0 -> ".".
 inline constexpr const char* kFractionPattern = ".####";
 
-// One charge of the result: the whole amount, its earned part and its refund (unrounded).
+// One charge of the result: the whole amount, its earned part and its refund.
 struct ChargeSplit {
     double Amount = 0.0;
     double Earned = 0.0;

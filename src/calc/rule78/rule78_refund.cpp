@@ -1,6 +1,9 @@
 // The Rule of 78s refund computation; the formulas are written out in rule78_refund.h.
 #include "calc/rule78/rule78_refund.h"
 
+#include "common/display_format.h"
+#include "common/number_reading.h"
+
 #include <cmath>
 
 namespace ravelle::rule78 {
@@ -24,6 +27,12 @@ std::int32_t digitSum(double wholeMonths) {
     }
     const auto n = static_cast<std::int64_t>(wholeMonths);
     return static_cast<std::int32_t>(n * (n + 1) / 2);
+}
+
+// Dollars rounded to whole cents as the result boxes and the report show them: half a cent and
+// more away from zero, on the amount's decimal text ("##,###.00").
+double inCents(double dollars) {
+    return ReadNumber(Format(dollars, "0.00")).value_or(0.0);
 }
 
 Rule78Rejection reject(const char* message, int focusBox) {
@@ -80,14 +89,16 @@ Rule78Outcome ComputeRule78Refund(const Rule78Input& input) {
     result.RefundDigitSum = digitSum(result.RefundMonths);
     result.Fraction = static_cast<double>(result.RefundDigitSum) / result.LoanDigitSum;
 
-    // Step 5: each charge split into refund = f * C and earned = C - f * C, unrounded.
+    // Step 5: each charge split into its refund, f * C rounded to cents, and its earned part,
+    // the charge less that refund, so that the two always add up to the charge as shown.
     const double f = result.Fraction;
-    result.FinanceChargeRefund = f * input.FinanceChargeAmount;
-    result.FinanceChargeEarned = input.FinanceChargeAmount - f * input.FinanceChargeAmount;
-    result.OtherCharge1Refund = f * input.OtherCharge1Amount;
-    result.OtherCharge1Earned = input.OtherCharge1Amount - f * input.OtherCharge1Amount;
-    result.OtherCharge2Refund = f * input.OtherCharge2Amount;
-    result.OtherCharge2Earned = input.OtherCharge2Amount - f * input.OtherCharge2Amount;
+    auto split = [f](double charge, double& earned, double& refund) {
+        refund = inCents(f * charge);
+        earned = inCents(charge - refund);
+    };
+    split(input.FinanceChargeAmount, result.FinanceChargeEarned, result.FinanceChargeRefund);
+    split(input.OtherCharge1Amount, result.OtherCharge1Earned, result.OtherCharge1Refund);
+    split(input.OtherCharge2Amount, result.OtherCharge2Earned, result.OtherCharge2Refund);
     return result;
 }
 

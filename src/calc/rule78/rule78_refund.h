@@ -11,7 +11,10 @@
 //   LoanDigitSum   1 + 2 + ... + n = n(n + 1) / 2          the denominator
 //   RefundDigitSum m(m + 1) / 2 when m >= 1, else 0        the numerator
 //   Fraction       f = RefundDigitSum / LoanDigitSum
-//   for each charge C:  Refund = f * C,  Earned = C - f * C   (never rounded here)
+//   for each charge C:  Refund = cents(f * C),  Earned = C - Refund
+//
+// cents() rounds to whole cents as the result boxes show an amount (half a cent away from zero),
+// so that the earned part and the refund, as shown, always add up to the charge.
 //
 // Before counting, the dates must be present and in a usable order (five checks, see
 // ComputeRule78Refund); the first failing check decides the message and the date box that
@@ -52,7 +55,7 @@ inline constexpr const char* kRefundBeforeBeginMessage =
     "Refund Date can't be earlier than Begin Date";
 inline constexpr const char* kEndTooSoonMessage =
     "End Date is either before Begin Date or less than 1 month after Begin Date.  We need at "
-    "least a 1 month difference in order to have this calculation make sence.";
+    "least a 1 month difference in order to have this calculation make sense.";
 inline constexpr const char* kRefundIsEndMessage =
     "Refund Date is same as End Date.  There is no refund due.";
 inline constexpr const char* kRefundAfterEndMessage = "Refund Date can't be later than End Date";
@@ -74,7 +77,8 @@ struct Rule78Input {
 };
 
 // A successful calculation: everything the result grid, its column captions and the report
-// show. The month counts are whole numbers held as doubles; the parts are unrounded dollars.
+// show. The month counts are whole numbers held as doubles; each refund is in whole cents and each
+// earned part is its charge less the refund.
 struct Rule78Result {
     // The input this result was computed from, so that screen and report read one record.
     Rule78Input Input;

@@ -33,8 +33,12 @@ double PresentValue(const PaymentStream& stream, double i, double PartPerIntRate
             Divide(stream.IrregFinalPayment, Power(growth, N - 1.0));
     }
     const double firstPeriodDiscount =
-        Finite((1.0 + PartPerIntRate) * Power(growth, stream.WholeFirstPeriods));
+        FirstPeriodGrowth(i, PartPerIntRate, stream.WholeFirstPeriods);
     return Finite(Finite(V) * Divide(1.0, firstPeriodDiscount));
+}
+
+double FirstPeriodGrowth(double i, double PartPerIntRate, std::int16_t WholeFirstPeriods) {
+    return checked::Finite((1.0 + PartPerIntRate) * checked::Power(1.0 + i, WholeFirstPeriods));
 }
 
 } // namespace ravelle::til

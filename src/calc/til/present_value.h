@@ -11,7 +11,11 @@
 // and the first period is discounted by its whole periods W = WholeFirstPeriods at compound
 // interest and its remaining fraction f = FirstPeriodFraction at simple interest:
 //
-//   PV = V * (1 / ((1 + PartPerIntRate) * (1 + i)^W)),   PartPerIntRate = i * f.
+//   G  = (1 + PartPerIntRate) * (1 + i)^W,   PartPerIntRate = i * f
+//   PV = V * (1 / G).
+//
+// G is the growth of a balance over the first period; the schedule of payments charges a long
+// first period's interest with the same G.
 //
 // A rate of exactly 0 fails (division by zero), as does any power or quotient that overflows.
 #pragma once
@@ -44,5 +48,9 @@ struct PaymentStream {
 // PV above at rate i, with PartPerIntRate already formed by the caller. Throws Failure when the
 // value cannot be evaluated.
 double PresentValue(const PaymentStream& stream, double i, double PartPerIntRate);
+
+// G above: what one dollar grows to over the first period at rate i. Throws Failure when it
+// overflows.
+double FirstPeriodGrowth(double i, double PartPerIntRate, std::int16_t WholeFirstPeriods);
 
 } // namespace ravelle::til

@@ -15,6 +15,19 @@ bool askYes(TilHost& host, std::string_view text) {
     return host.Ask(kStyleYesNoWarningNoDefault, messages::kTitleSorryBut, text) == kAnswerYes;
 }
 
+// The missing-entry guard with what follows it: a missing entry ends the calculation with the
+// I-beam pointer and no stand-by notice. Answers true when it did.
+bool missingEntry(TilLoan& loan, TilHost& host) {
+    CheckForLessThanZero(loan, host);
+    if (loan.LessThanZeroProblem != kTrue) {
+        return false;
+    }
+    host.SetPointer(Pointer::IBeam);
+    host.SetStandByVisible(false);
+    host.PumpEvents();
+    return true;
+}
+
 } // namespace
 
 void ShowEntryError(TilHost& host, std::string_view text) {
@@ -52,7 +65,15 @@ void Calculate(TilLoan& loan, TilHost& host) {
     host.SetFocus(FocusTarget::Window);
     loan.ReturnCode = 0;
 
-    // 2.
+    // 2. A missing number of payments or most common payment makes the total of payments 0;
+    // it is named as a missing entry rather than refused as payments that do not pay the loan.
+    if (LeadingNumber(host.EntryText(EntryField::TextNumPayments)) <= 0.0 ||
+        LeadingNumber(host.EntryText(EntryField::TextMostCommonPayment)) <= 0.0) {
+        loan.LessThanZeroProblem = kFalse;
+        if (missingEntry(loan, host)) {
+            return;
+        }
+    }
     const double total =
         (loan.NumMonths - 2) * loan.PV6PerPmt + loan.IrregPmt + loan.IrregFinalPayment;
     if (loan.PV6Loan > total) {
@@ -93,11 +114,7 @@ void Calculate(TilLoan& loan, TilHost& host) {
     }
 
     // 7.
-    CheckForLessThanZero(loan, host);
-    if (loan.LessThanZeroProblem == kTrue) {
-        host.SetPointer(Pointer::IBeam);
-        host.SetStandByVisible(false);
-        host.PumpEvents();
+    if (missingEntry(loan, host)) {
         return;
     }
 
@@ -115,7 +132,15 @@ void Calculate(TilLoan& loan, TilHost& host) {
     host.PumpEvents();
     host.SetStopButtonVisible(true);
     loan.StopCalc1 = kFalse;
-    TilCalculations(loan, host);
+    // The stop sign goes when the search ends, however it ends: a result, a stop, a give-up, a
+    // zero rate or a failure.
+    try {
+        TilCalculations(loan, host);
+    } catch (...) {
+        host.SetStopButtonVisible(false);
+        throw;
+    }
+    host.SetStopButtonVisible(false);
     host.PumpEvents();
     host.SetPointer(Pointer::IBeam);
     host.SetStandByVisible(false);

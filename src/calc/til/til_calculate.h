@@ -4,14 +4,16 @@
 //
 // In this order:
 //   1. Focus to the days field, pump, focus to the window (the fields' leaving rules run).
-//   2. Payments short of the amount financed: message, ReturnCode 2, stop.
+//   2. A missing number of payments or most common payment: as in 7. Payments short of the
+//      amount financed: message, ReturnCode 2, stop.
 //   3. Total of payments above 10 x the amount financed: question; No stops with ReturnCode 2.
 //   4. Two payments whose irregular amounts alone repay the loan: question; No as in 3.
 //   5. ReturnCode 0, hourglass, LessThanZeroProblem 0, NumLoops 0.
 //   6. An empty days text takes the frequency's default days.
 //   7. CheckForLessThanZero; a missing entry stops.
 //   8. Payments exactly equal to the amount financed: question; No stops with ReturnCode 2.
-//   9. Stand-by notice, StopButton, StopCalc1 0, TilCalculations.
+//   9. Stand-by notice, StopButton, StopCalc1 0, TilCalculations; StopButton hidden again
+//      however the search ended.
 //  10. Focus to the amount financed.
 #pragma once
 

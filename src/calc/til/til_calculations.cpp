@@ -72,8 +72,11 @@ constexpr int kMaxSolveAttempts = 100000;
 
 void TilCalculations(TilLoan& loan, TilHost& host) {
     SolveCells cells;
+    // The Actual Days path leaves frequency as the last regular choice set it; the reports name
+    // the loan's frequency from this flag instead.
+    loan.ActualDaysLoan = host.FrequencyText() == kActualDays ? kTrue : kFalse;
     try {
-        if (host.FrequencyText() == kActualDays) {
+        if (loan.ActualDaysLoan == kTrue) {
             prepareActualDays(loan, host, cells);
         } else {
             prepareRegular(loan, host, cells);

@@ -37,6 +37,7 @@ struct TilLoan {
     std::int16_t BeenToIrregFirst = 0;    // the irregular first payment field has had the focus
     std::int16_t BeenToIrregFinal = 0;    // the irregular final payment field has had the focus
     std::int16_t numlines = 0;            // payments per schedule block: 12 or 13; 0 until printed
+    std::int16_t ActualDaysLoan = 0;      // -1 when the last calculation was an Actual Days loan
 };
 
 } // namespace ravelle::til

@@ -49,7 +49,7 @@ inline constexpr std::string_view kSolveGaveUp =
     "This problem does not seem to have a logical solution or for some other reason is beyond "
     "the capability of this program.\r\n\r\n"
     "The most likely problem is that the payment amount you have entered is too small to pay off "
-    "the Amount Finannced over the term of the loan.  Stated otherwise, the Amount Financed may "
+    "the Amount Financed over the term of the loan.  Stated otherwise, the Amount Financed may "
     "be greater than the Total of Payments.\r\n\r\nPlease check the numbers.";
 
 // The refinement exceeds its pass limit (style 64, "Sorry, but ...").

@@ -164,8 +164,7 @@ void TILFurtherCalculations(TilLoan& loan, TilHost& host, double& PartPerIntRate
         }
         showLastPass(false);
 
-        // 9 and 10.
-        host.SetStopButtonVisible(false);
+        // 9 and 10. Calculate, which showed StopButton for the search, hides it again.
         if (passLimit.Exceeded(loan.NumLoops)) {
             loan.NumLoops = 0;
             ClearResults(host);

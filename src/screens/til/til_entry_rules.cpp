@@ -211,13 +211,17 @@ LeaveOutcome TilEntryRules::leaveDollarField(EntryControl field, double& recordF
 
 // After the most common payment was committed, the irregular payments follow it until the user
 // has visited their fields (or while they hold 0); with fewer than 2 payments there are none.
+// A blank irregular field stands for the most common payment, whatever it held before it was
+// emptied, so it follows too: Calculate never takes a payment the field does not show.
 void TilEntryRules::followMostCommonPayment() {
     const std::string shown = shownAmount(texts_.TextMostCommonPayment);
-    if (loan_.BeenToIrregFirst == kFalse || loan_.IrregPmt == 0) {
+    if (loan_.BeenToIrregFirst == kFalse || loan_.IrregPmt == 0 ||
+        isBlank(texts_.TextIrregFirstPayment)) {
         loan_.IrregPmt = loan_.PV6PerPmt;
         texts_.TextIrregFirstPayment = shown;
     }
-    if (loan_.BeenToIrregFinal == kFalse || loan_.IrregFinalPayment == 0) {
+    if (loan_.BeenToIrregFinal == kFalse || loan_.IrregFinalPayment == 0 ||
+        isBlank(texts_.TextIrregFinalPayment)) {
         loan_.IrregFinalPayment = loan_.PV6PerPmt;
         texts_.TextIrregFinalPayment = shown;
     }
@@ -316,8 +320,6 @@ void TilEntryRules::applyFrequencyChoice(bool fromClick) {
             // Actual Days goes with a single payment, and there are no irregular payments.
             setNumPaymentsText("1");
             loan_.NumMonths = 1;
-            loan_.IrregPmt = loan_.PV6PerPmt;
-            loan_.IrregFinalPayment = loan_.PV6PerPmt;
             disableIrregularFields();
         }
         return;
@@ -352,7 +354,11 @@ void TilEntryRules::NewCase() {
     loan_.FirstPerDays = 0;
 }
 
+// The emptied fields hold no payment of their own any more: the record takes the most common
+// payment for both, also while the number of payments is still being typed.
 void TilEntryRules::disableIrregularFields() {
+    loan_.IrregPmt = loan_.PV6PerPmt;
+    loan_.IrregFinalPayment = loan_.PV6PerPmt;
     texts_.TextIrregFirstPayment.clear();
     texts_.TextIrregFinalPayment.clear();
     texts_.irregularEnabled = false;
@@ -360,8 +366,6 @@ void TilEntryRules::disableIrregularFields() {
 
 void TilEntryRules::irregularFieldsForNumMonths() {
     if (loan_.NumMonths < 2) {
-        loan_.IrregPmt = loan_.PV6PerPmt;
-        loan_.IrregFinalPayment = loan_.PV6PerPmt;
         disableIrregularFields();
     } else {
         texts_.irregularEnabled = true;

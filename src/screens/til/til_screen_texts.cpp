@@ -45,7 +45,7 @@ constexpr const char* kTopics[] = {
     // 6: irregular final payment
     "You may skip this question if the FINAL payment is equal to the most common (regular) "
     "payment (box #3 above)." PARAGRAPH
-    "If you need to set or re-set this value to be equal to the most common (regular) pament, "
+    "If you need to set or re-set this value to be equal to the most common (regular) payment, "
     "then delete this value or type zero.  When you press \"Enter\" or otherwise leave this box, "
     "the correct value will appear." PARAGRAPH,
     // 7: frequency list

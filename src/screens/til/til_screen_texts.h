@@ -14,7 +14,7 @@ std::string HelpTopicText(int HelpNum);
 // The "Exceptions, Warnings and Provisos !" button's message.
 extern const char* const kWarningsText;
 
-// "What's this?" under Perseverence and under Speed.
+// "What's this?" under Perseverance and under Speed.
 extern const char* const kPerseveranceExplanation;
 extern const char* const kSpeedExplanation;
 

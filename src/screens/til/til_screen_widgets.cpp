@@ -119,7 +119,7 @@ TilScreenMenus BuildTilScreenMenus(QMainWindow* window) {
             items[k] = item;
         }
     };
-    addFactorMenu(QStringLiteral("Perseverence"), QStringLiteral("Menu2SubItem1"),
+    addFactorMenu(QStringLiteral("Perseverance"), QStringLiteral("Menu2SubItem1"),
                   menus.perseverance);
     addFactorMenu(QStringLiteral("Speed"), QStringLiteral("Menu2SubItem2"), menus.speed);
     shell::AddMenuSeparator(options);

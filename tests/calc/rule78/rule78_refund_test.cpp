@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace ravelle::rule78 {
 namespace {
@@ -195,19 +198,85 @@ TEST(ComputeRule78Refund, WorkedCasesToTheCent) {
     }
 }
 
-TEST(ComputeRule78Refund, PartsStayUnrounded) {
+TEST(ComputeRule78Refund, RefundIsInCentsAndEarnedIsTheRest) {
     const Rule78Result r = computed({.FinanceChargeAmount = 1500,
                                      .OtherCharge1Amount = 100,
                                      .BeginDate = D(1, 15, 1999),
                                      .RefundDate = D(7, 20, 2000),
                                      .EndDate = D(1, 15, 2002)});
     EXPECT_DOUBLE_EQ(r.Fraction, 171.0 / 666.0);
-    EXPECT_DOUBLE_EQ(r.FinanceChargeRefund, 1500.0 * 171.0 / 666.0);
-    EXPECT_NEAR(r.FinanceChargeRefund, 385.135135, 1e-6);
-    EXPECT_NEAR(r.FinanceChargeEarned, 1114.864865, 1e-6);
-    EXPECT_NEAR(r.OtherCharge1Refund, 25.675676, 1e-6);
+    EXPECT_DOUBLE_EQ(r.FinanceChargeRefund, 385.14); // 385.135135...
+    EXPECT_DOUBLE_EQ(r.FinanceChargeEarned, 1500 - 385.14);
+    EXPECT_DOUBLE_EQ(r.OtherCharge1Refund, 25.68); // 25.675675...
+    EXPECT_DOUBLE_EQ(r.OtherCharge1Earned, 100 - 25.68);
     EXPECT_EQ(r.OtherCharge2Refund, 0.0);
     EXPECT_EQ(r.OtherCharge2Earned, 0.0);
+}
+
+// A shown amount ("1,114.86", ".50") in whole cents.
+std::int64_t shownCents(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c != ',' && c != '.') {
+            digits += c;
+        }
+    }
+    return digits.empty() ? 0 : std::stoll(digits);
+}
+
+// Where the refund's third decimal is a 5, rounding the earned part and the refund each on
+// its own would show a cent more than the charge: 123.45 split in halves showed 61.73 twice.
+TEST(ComputeRule78Refund, ShownEarnedAndRefundAddUpToTheCharge) {
+    const Rule78Result halves = computed({.FinanceChargeAmount = 123.45,
+                                          .BeginDate = D(1, 1, 2000),
+                                          .RefundDate = D(2, 1, 2000),
+                                          .EndDate = D(4, 1, 2000)});
+    EXPECT_EQ(FractionText(halves), ".5");
+    const auto halvesBoxes = ResultBoxTexts(halves);
+    EXPECT_EQ(halvesBoxes[3], "61.72");
+    EXPECT_EQ(halvesBoxes[6], "61.73");
+
+    // Charges of whole cents up to $200 and some larger ones, over loans whose fractions
+    // have many denominators, in both rounding modes.
+    std::vector<double> charges;
+    for (int cents = 1; cents <= 20000; cents += 29) {
+        charges.push_back(cents / 100.0);
+    }
+    for (double large : {1234.55, 99999.99, 1234567.85}) {
+        charges.push_back(large);
+    }
+    int mismatches = 0;
+    for (int loanMonths : {3, 7, 12, 36}) {
+        const CalendarDate begin = D(1, 1, 2000);
+        const CalendarDate end{begin.sysDays() +
+                               std::chrono::days{std::lround(loanMonths * DaysPerMonth)}};
+        for (int earnedDays = 31; earnedDays < loanMonths * 30; earnedDays += 61) {
+            const CalendarDate refund{begin.sysDays() + std::chrono::days{earnedDays}};
+            for (Rule78Rounding mode : {kHalfUp, kAlwaysUp}) {
+                for (double charge : charges) {
+                    const Rule78Result r = computed({.FinanceChargeAmount = charge,
+                                                     .OtherCharge1Amount = charge,
+                                                     .OtherCharge2Amount = charge,
+                                                     .BeginDate = begin,
+                                                     .RefundDate = refund,
+                                                     .EndDate = end,
+                                                     .RoundingMode = mode});
+                    const auto boxes = ResultBoxTexts(r);
+                    for (std::size_t row = 0; row < 3; ++row) {
+                        const std::int64_t amount = shownCents(boxes[row]);
+                        const std::int64_t earned = shownCents(boxes[3 + row]);
+                        const std::int64_t refunded = shownCents(boxes[6 + row]);
+                        if (earned + refunded != amount && ++mismatches <= 5) {
+                            ADD_FAILURE() << "charge " << boxes[row] << ", " << loanMonths
+                                          << " months, " << earnedDays << " days earned: earned "
+                                          << boxes[3 + row] << " + refund " << boxes[6 + row];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 struct RejectionCase {
@@ -271,7 +340,7 @@ TEST(ComputeRule78Refund, MessagesReadExactly) {
     EXPECT_STREQ(kEndTooSoonMessage,
                  "End Date is either before Begin Date or less than 1 month after Begin Date.  "
                  "We need at least a 1 month difference in order to have this calculation make "
-                 "sence.");
+                 "sense.");
     EXPECT_STREQ(kRefundIsEndMessage, "Refund Date is same as End Date.  There is no refund due.");
     EXPECT_STREQ(kRefundAfterEndMessage, "Refund Date can't be later than End Date");
 }
@@ -334,6 +403,7 @@ TEST(ComputeRule78Refund, InvariantsOverASweep) {
                     EXPECT_GE(r->Fraction, 0.0);
                     EXPECT_LE(r->Fraction, 1.0);
                     EXPECT_NEAR(r->FinanceChargeEarned + r->FinanceChargeRefund, charge, 1e-9);
+                    EXPECT_NEAR(r->FinanceChargeRefund, r->Fraction * charge, 0.005);
                 }
                 EXPECT_EQ(half.LoanMonths, up.LoanMonths);
                 EXPECT_GE(up.EarnedMonths, half.EarnedMonths);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,127 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingEntry{EntryField::TextMostCommonPayment,
                                    "You must specify the amount of the Most Common Payment.",
                                    "focus:TextMostCommonPayment"}));
+
+// A number of payments or a most common payment left at 0 makes the total of payments 0, which
+// must not be refused as payments that will not pay the loan: the entry is named, as a missing
+// amount financed is.
+struct MissingCountOrPayment {
+    const char* name;
+    LoanCase loan;
+    const char* message;
+    const char* focus;
+};
+
+void PrintTo(const MissingCountOrPayment& missing, std::ostream* out) {
+    *out << missing.name;
+}
+
+class MissingCountsAndPayments : public CalculateChecks,
+                                 public ::testing::WithParamInterface<MissingCountOrPayment> {};
+
+TEST_P(MissingCountsAndPayments, AreNamedBeforeThePaymentsAreWeighed) {
+    run(GetParam().loan);
+
+    ASSERT_EQ(host.shown.size(), 1u);
+    expectShown(0, 16, "Data Entry Error Message", GetParam().message, std::nullopt);
+    EXPECT_EQ(loan.LessThanZeroProblem, -1);
+    EXPECT_EQ(loan.ReturnCode, 0);
+    const std::vector<std::string> tail(host.log.end() - 4, host.log.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{GetParam().focus, "pointer:3", "standby:hide", "pump"}));
+    expectResultsEmpty();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalculateChecks, MissingCountsAndPayments,
+    ::testing::Values(
+        MissingCountOrPayment{"NoPayments",
+                              {.amountFinanced = 1000, .payments = 0, .payment = 100, .days = 30},
+                              "You must specify the Number of Payments.",
+                              "focus:TextNumPayments"},
+        MissingCountOrPayment{"NoPayment",
+                              {.amountFinanced = 1000, .payments = 12, .payment = 0, .days = 30},
+                              "You must specify the amount of the Most Common Payment.",
+                              "focus:TextMostCommonPayment"},
+        MissingCountOrPayment{"NoPaymentOfASinglePaymentLoan",
+                              {.amountFinanced = 1000,
+                               .payments = 1,
+                               .payment = 0,
+                               .days = 45,
+                               .frequency = "Actual Days"},
+                              "You must specify the amount of the Most Common Payment.",
+                              "focus:TextMostCommonPayment"},
+        // With the amount financed missing too, the guard names it first, as it always has.
+        MissingCountOrPayment{"NoAmountAndNoPayments",
+                              {.amountFinanced = 0, .payments = 0, .payment = 100, .days = 30},
+                              "You must specify the Amount Financed.",
+                              "focus:TextAmountFinanced"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// However the search ends, StopButton is not left on the screen; a refused loan never shows it.
+TEST_F(CalculateChecks, StopButtonIsHiddenHoweverTheSearchEnds) {
+    using Log = std::vector<std::string>;
+    const Log shownAndHidden = {"stop:show", "stop:hide"};
+    struct Ending {
+        const char* name;
+        LoanCase loan;
+        const char* perseverance;
+        const char* speed;
+        std::optional<int> stopAtProgress;
+        Log stopSign; // the StopButton requests, in order
+    };
+    const LoanCase small = {
+        .amountFinanced = 500, .payments = 6, .payment = 90, .days = 30, .finalPayment = 70};
+    const Ending endings[] = {
+        {"a result",
+         {.amountFinanced = 10000, .payments = 12, .payment = 888.49, .days = 30},
+         "2",
+         "1",
+         std::nullopt,
+         shownAndHidden},
+        // The click hides it at once, the end of the search once more.
+        {"the stop sign clicked", small, "2", "1", 3, {"stop:show", "stop:hide", "stop:hide"}},
+        {"the pass limit", small, "0.0001", "1", std::nullopt, shownAndHidden},
+        {"every pass failing", small, "2", "fast", std::nullopt, shownAndHidden},
+        {"a zero rate",
+         {.amountFinanced = 1200, .payments = 12, .payment = 100, .days = 30},
+         "2",
+         "1",
+         std::nullopt,
+         shownAndHidden},
+        {"the solve giving up",
+         {.amountFinanced = 1000, .payments = 1, .payment = 1100, .frequency = "Actual Days"},
+         "2",
+         "1",
+         std::nullopt,
+         shownAndHidden},
+        {"a refusal",
+         {.amountFinanced = 10000, .payments = 12, .payment = 800, .days = 30},
+         "2",
+         "1",
+         std::nullopt,
+         {}},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        TilLoan endingLoan;
+        ScriptedTilHost endingHost(endingLoan);
+        EnterLoan(endingLoan, endingHost, ending.loan);
+        endingHost.perseverance = ending.perseverance;
+        endingHost.speed = ending.speed;
+        endingHost.stopAtProgress = ending.stopAtProgress;
+
+        Calculate(endingLoan, endingHost);
+
+        Log stopSign;
+        for (const std::string& entry : endingHost.log) {
+            if (entry.starts_with("stop:")) {
+                stopSign.push_back(entry);
+            }
+        }
+        EXPECT_EQ(stopSign, ending.stopSign);
+    }
+}
 
 TEST_F(CalculateChecks, PaymentsThatExactlyRepayAskAndNoEndsTheCalculation) {
     host.answers = {kAnswerNo};

@@ -13,7 +13,7 @@ namespace {
 const char* const kSolveGaveUp =
     "This problem does not seem to have a logical solution or for some other reason is beyond "
     "the capability of this program.\r\n\r\nThe most likely problem is that the payment amount "
-    "you have entered is too small to pay off the Amount Finannced over the term of the loan.  "
+    "you have entered is too small to pay off the Amount Financed over the term of the loan.  "
     "Stated otherwise, the Amount Financed may be greater than the Total of Payments.\r\n\r\n"
     "Please check the numbers.";
 

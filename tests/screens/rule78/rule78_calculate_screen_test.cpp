@@ -125,7 +125,7 @@ void Rule78CalculateScreenTest::refusalNamesItsDateBoxAndKeepsTheResults_data() 
     QTest::newRow("end 19 days after begin")
         << QStringList{"1 1 2000", "1 10 2000", "1 20 2000"}
         << "End Date is either before Begin Date or less than 1 month after Begin Date.  We need "
-           "at least a 1 month difference in order to have this calculation make sence."
+           "at least a 1 month difference in order to have this calculation make sense."
         << "MyDateBox1(2)";
     QTest::newRow("refund on the end date")
         << QStringList{"1 15 99", "1 15 2002", "1 15 2002"}

@@ -1,7 +1,7 @@
 // The Rule of 78s screen's entry boxes as a user meets them: typing, pasting, entering and
 // leaving the amount boxes and the date boxes, with their messages and what they store.
-#include "screens/rule78/frm_rule78_data.h"
 #include "rule78_screen_fixture.h"
+#include "screens/rule78/frm_rule78_data.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -144,22 +144,41 @@ void Rule78EntryBoxesTest::enteringAnAmountRemovesTheBlanksAndSelects() {
     QCOMPARE(storedAmount(screen, 0), 1234.5);
 }
 
+// Pasted text keeps the characters that could have been typed, and only those.
 void Rule78EntryBoxesTest::amountBoxTakesOnlyItsCharacters_data() {
+    QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letters and marks swallowed") << "1a-2/b 3"
-                                                 << "123";
-    QTest::newRow("money signs pass") << "$+1,0.5"
-                                      << "$+1,0.5";
+    QTest::addColumn<double>("stored");
+    for (const bool pasted : {false, true}) {
+        const char* how = pasted ? "pasted" : "typed";
+        QTest::addRow("letters and marks swallowed, %s", how) << pasted << "1a-2/b 3"
+                                                              << "123" << 123.0;
+        QTest::addRow("money signs pass, %s", how) << pasted << "$+1,0.5"
+                                                   << "$+1,0.5" << 10.5;
+        QTest::addRow("an exponent, %s", how) << pasted << "1e5"
+                                              << "15" << 15.0;
+    }
 }
 
 void Rule78EntryBoxesTest::amountBoxTakesOnlyItsCharacters() {
+    QFETCH(bool, pasted);
     QFETCH(QString, keys);
     QFETCH(QString, text);
+    QFETCH(double, stored);
     FrmRule78Data& screen = fixture->open();
-    fixture->focus(screen.controls().TextOtherCharge2);
-    fixture->typeKeys(keys);
-    QCOMPARE(screen.controls().TextOtherCharge2->text(), text);
+    QLineEdit* field = screen.controls().TextOtherCharge2;
+    fixture->focus(field);
+    if (pasted) {
+        QApplication::clipboard()->setText(keys);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        fixture->typeKeys(keys);
+    }
+    QCOMPARE(field->text(), text);
+    fixture->press(Qt::Key_Tab);
+    QVERIFY(fixture->boxes.shown().empty());
+    QCOMPARE(storedAmount(screen, 2), stored);
 }
 
 void Rule78EntryBoxesTest::amountBoxTakesThirteenCharacters() {
@@ -219,6 +238,12 @@ void Rule78EntryBoxesTest::dateBoxTakesOnlyItsCharacters() {
     QCOMPARE(fixture->text("MyDateBox1(0)"), QStringLiteral("Jan 16 1999"));
     fixture->press(Qt::Key_Tab);
     QCOMPARE(fixture->text("MyDateBox1(0)"), QStringLiteral(" Jan-16-1999"));
+
+    // Pasted, the same characters are left out.
+    fixture->focus(screen.controls().MyDateBox1[1]);
+    QApplication::clipboard()->setText(QStringLiteral("Jan. 16, 1999$+"));
+    QTest::keyClick(screen.controls().MyDateBox1[1], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fixture->text("MyDateBox1(1)"), QStringLiteral("Jan 16 1999"));
 }
 
 void Rule78EntryBoxesTest::pastedDateIsRead() {

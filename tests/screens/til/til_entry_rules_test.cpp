@@ -280,6 +280,78 @@ TEST_F(EntryRules, OnePaymentChoosesActualDaysWhileTypingAndMoreGoesBackToMonthl
     EXPECT_TRUE(texts.irregularEnabled);
 }
 
+// An irregular field that was emptied (by a single payment, even one typed on the way to "12" or
+// "18") and enabled again feeds Calculate what it shows: a blank field is the most common
+// payment, and it follows that payment's changes like a field never visited.
+class EmptiedIrregularFields : public EntryRules {
+protected:
+    // Types the number of payments key by key, as the Change event sees each keystroke.
+    void typeKeyByKey(const std::string& payments) {
+        rules.GotFocus(EntryControl::NumPayments);
+        texts.TextNumPayments.clear();
+        for (char key : payments) {
+            texts.TextNumPayments += key;
+            rules.NumPaymentsChanged();
+        }
+        rules.LostFocus(EntryControl::NumPayments);
+    }
+    // The record's irregular payments are what their fields show; a blank field shows the most
+    // common payment.
+    void expectRecordAsShown() {
+        const std::pair<const std::string*, double> fields[] = {
+            {&texts.TextIrregFirstPayment, loan.IrregPmt},
+            {&texts.TextIrregFinalPayment, loan.IrregFinalPayment}};
+        for (const auto& [text, recorded] : fields) {
+            const bool blank = text->find_first_not_of(' ') == std::string::npos;
+            const double shown = blank ? loan.PV6PerPmt : std::stod(*text);
+            EXPECT_DOUBLE_EQ(recorded, shown) << "the field shows \"" << *text << "\"";
+        }
+    }
+};
+
+TEST_F(EmptiedIrregularFields, VisitedFirstPaymentFollowsTheNewMostCommonPayment) {
+    type(EntryControl::NumPayments, "12");
+    type(EntryControl::MostCommonPayment, "100");
+    rules.GotFocus(EntryControl::IrregFirstPayment); // Enter through the field
+    rules.LostFocus(EntryControl::IrregFirstPayment);
+    type(EntryControl::NumPayments, "1");
+    EXPECT_FALSE(texts.irregularEnabled);
+    type(EntryControl::NumPayments, "12");
+    EXPECT_TRUE(texts.irregularEnabled);
+    EXPECT_EQ(texts.TextIrregFirstPayment, "");
+    expectRecordAsShown();
+
+    type(EntryControl::MostCommonPayment, "90");
+    EXPECT_EQ(texts.TextIrregFirstPayment, "        90.00");
+    EXPECT_EQ(texts.TextIrregFinalPayment, "        90.00");
+    EXPECT_DOUBLE_EQ(loan.IrregPmt, 90);
+    expectRecordAsShown();
+}
+
+TEST_F(EmptiedIrregularFields, TypedPaymentsGoWhenTheCountPassesThroughOne) {
+    type(EntryControl::NumPayments, "12");
+    type(EntryControl::MostCommonPayment, "100");
+    type(EntryControl::IrregFirstPayment, "50");
+    type(EntryControl::IrregFinalPayment, "250");
+    ASSERT_DOUBLE_EQ(loan.IrregPmt, 50);
+
+    typeKeyByKey("18");
+    EXPECT_EQ(texts.FrequencyofPay, "Monthly");
+    EXPECT_TRUE(texts.irregularEnabled);
+    EXPECT_EQ(texts.TextIrregFirstPayment, "");
+    EXPECT_EQ(texts.TextIrregFinalPayment, "");
+    EXPECT_DOUBLE_EQ(loan.IrregPmt, 100);
+    EXPECT_DOUBLE_EQ(loan.IrregFinalPayment, 100);
+    expectRecordAsShown();
+
+    // A payment typed into the field again is its own, and stays when the most common changes.
+    type(EntryControl::IrregFirstPayment, "60");
+    type(EntryControl::MostCommonPayment, "95");
+    EXPECT_EQ(texts.TextIrregFirstPayment, "        60.00");
+    EXPECT_EQ(texts.TextIrregFinalPayment, "        95.00");
+    expectRecordAsShown();
+}
+
 // Entering the field drops the leading blanks of "   1", a change of its text like any other.
 TEST_F(EntryRules, EnteringOnePaymentUnderAnotherFrequencyChoosesActualDays) {
     type(EntryControl::MostCommonPayment, "1100");

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -238,6 +239,23 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Doe v. Roe, No. 12")));
         QVERIFY(text.contains(QStringLiteral("Totals for year 1:")));
         QCOMPARE(Qs(printers.currentPrinterName()), QString(reports::kPdfPrinterName));
+    }
+
+    // A file the PDF cannot be written to whole (here a device that takes nothing): notice 40,
+    // and the device stays what it was.
+    void aPdfNotWrittenWholeIsAPrintingProblem() {
+        reports::QtPrinterService printers;
+        printers.makeCurrent(reports::kPdfPrinterName);
+        reports::QtPrinterSurface surface(printers);
+        TilPrinting printing(printers, surface);
+        printing.pdfFiles.answerNext("/dev/full");
+        printing.screen.typeLoan("10000", "12", "888.49", "45");
+        printing.dialogs.then(OkCaseDescription());
+        printing.dialogs.then(PrintNow());
+        printing.press(printing.tilScreen().controls().btnPrintSchedule);
+        QCOMPARE(printing.screen.boxes.shown().size(), 1u);
+        QCOMPARE(Qs(printing.screen.boxes.shown()[0].title), QStringLiteral("Printing problem"));
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 
     // The save dialog cancelled: nothing is written and the run ends like Cancel.

@@ -3,11 +3,11 @@
 // engine gives), the stop sign, a second Calculate during a search, a new case, leaving with
 // File, Exit.
 #include "calc/til/frequency_table.h"
-#include "screens/til/frm_til_data_entry.h"
 #include "calc/til/memory_til_host.h"
 #include "calc/til/result_texts.h"
 #include "calc/til/til_calculate.h"
 #include "common/display_format.h"
+#include "screens/til/frm_til_data_entry.h"
 #include "shell/toolkit.h"
 #include "til_screen_fixture.h"
 
@@ -74,6 +74,11 @@ private slots:
     void irregularFieldsFollowTheMostCommonPayment();
     void singlePaymentQuestionYesCalculatesActualDays();
     void missingEntryTakesTheFocus();
+    void missingCountOrPaymentIsNamed_data();
+    void missingCountOrPaymentIsNamed();
+    void pastedLoanCalculatesWhatTheFieldsShow_data();
+    void pastedLoanCalculatesWhatTheFieldsShow();
+    void emptiedFirstPaymentCalculatesWhatItShows();
     void searchShowsItsProgressAndCanBeStopped();
     void secondCalculateDuringASearchIsIgnored();
     void newCaseAfterAnotherFrequencyPutsThirtyDaysBack();
@@ -348,6 +353,112 @@ void TilScreenCalculateTest::missingEntryTakesTheFocus() {
     QCOMPARE(screen.loan().LessThanZeroProblem, til::kTrue);
     QVERIFY(!c.StandByMessage->isVisible());
     QCOMPARE(fixture->text("APR(0)"), QString());
+}
+
+void TilScreenCalculateTest::missingCountOrPaymentIsNamed_data() {
+    QTest::addColumn<QString>("payments");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("no number of payments") << ""
+                                           << "100"
+                                           << "You must specify the Number of Payments."
+                                           << "TextNumPayments";
+    QTest::newRow("no payment") << "12"
+                                << ""
+                                << "You must specify the amount of the Most Common Payment."
+                                << "TextMostCommonPayment";
+}
+
+void TilScreenCalculateTest::missingCountOrPaymentIsNamed() {
+    QFETCH(QString, payments);
+    QFETCH(QString, payment);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->typeLoan(QStringLiteral("1000"), payments, payment, QStringLiteral("30"));
+    QTest::mouseClick(c.btnCalculate, Qt::LeftButton);
+    TilScreenFixture::pump();
+
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(fixture->boxes.shown()[0].text), message);
+    QCOMPARE(QString::fromStdString(fixture->boxes.shown()[0].title),
+             QStringLiteral("Data Entry Error Message"));
+    QCOMPARE(TilScreenFixture::focused()->objectName(), field);
+    QCOMPARE(screen.loan().LessThanZeroProblem, til::kTrue);
+    QCOMPARE(screen.loan().ReturnCode, std::uint8_t(0));
+    QVERIFY(!c.StandByMessage->isVisible());
+    QCOMPARE(fixture->text("Text2(2)"), QString());
+}
+
+// Pasted entries keep what could have been typed: the fields show the loan that is calculated.
+void TilScreenCalculateTest::pastedLoanCalculatesWhatTheFieldsShow_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("payments");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("paymentsShown");
+    QTest::newRow("a decimal point in the count") << "1000"
+                                                  << "1.2"
+                                                  << "100"
+                                                  << "  12";
+    QTest::newRow("letters in the count") << "1000"
+                                          << "1a2b"
+                                          << "100"
+                                          << "  12";
+    QTest::newRow("an exponent and a blank in amounts") << "1e3 0"
+                                                        << "12"
+                                                        << "1 2.5"
+                                                        << "  12";
+}
+
+void TilScreenCalculateTest::pastedLoanCalculatesWhatTheFieldsShow() {
+    QFETCH(QString, amount);
+    QFETCH(QString, payments);
+    QFETCH(QString, payment);
+    QFETCH(QString, paymentsShown);
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->paste(c.TextAmountFinanced, amount);
+    fixture->paste(c.TextNumPayments, payments);
+    fixture->paste(c.TextMostCommonPayment, payment);
+    QCOMPARE(c.TextNumPayments->text(), paymentsShown);
+    QTest::mouseClick(c.btnCalculate, Qt::LeftButton);
+    TilScreenFixture::pump();
+
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(0));
+    // The loan as the fields show it, typed into the engine.
+    const QStringList expected =
+        engineTexts(c.TextAmountFinanced->text().remove(QLatin1Char(',')).trimmed(),
+                    c.TextNumPayments->text().trimmed(), c.TextMostCommonPayment->text().trimmed(),
+                    QStringLiteral("Monthly"), QStringLiteral("30"), QString(), QString());
+    for (int field = 0; field < til::kResultFieldCount; ++field) {
+        QCOMPARE(fixture->text(kResultNames[field]), expected[field]);
+    }
+    QCOMPARE(fixture->text("Text2(4)"), paymentsShown.trimmed());
+}
+
+// 1000 / 12 / 100, Enter through the first payment, 1 payment and 12 again, then a regular
+// payment of 90: the emptied first payment follows the regular payment and shows it.
+void TilScreenCalculateTest::emptiedFirstPaymentCalculatesWhatItShows() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->typeLoan(QStringLiteral("1000"), QStringLiteral("12"), QStringLiteral("100"),
+                      QStringLiteral("30"));
+    fixture->focus(c.TextIrregFirstPayment);
+    fixture->press(Qt::Key_Return);
+    fixture->type(c.TextNumPayments, QStringLiteral("1"));
+    fixture->type(c.TextNumPayments, QStringLiteral("12"));
+    QVERIFY(c.TextIrregFirstPayment->isEnabled());
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("90"));
+    QCOMPARE(c.TextIrregFirstPayment->text(), QStringLiteral("        90.00"));
+    QCOMPARE(c.TextIrregFinalPayment->text(), QStringLiteral("        90.00"));
+
+    c.btnCalculate->click();
+    TilScreenFixture::pump();
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(0));
+    QCOMPARE(fixture->text("Text2(2)"), QStringLiteral("1,080.00"));
+    QCOMPARE(screen.loan().IrregPmt, 90.0);
 }
 
 void TilScreenCalculateTest::searchShowsItsProgressAndCanBeStopped() {

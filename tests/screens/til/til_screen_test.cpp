@@ -249,7 +249,7 @@ void TilScreenTest::loadTakesColoursFromTheSettings() {
 void TilScreenTest::factorMenusHoldTheirFiveItems_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("items");
-    QTest::newRow("Perseverence") << "Perseverence"
+    QTest::newRow("Perseverance") << "Perseverance"
                                   << "Menu2SubItem1";
     QTest::newRow("Speed") << "Speed"
                            << "Menu2SubItem2";
@@ -323,10 +323,10 @@ void TilScreenTest::optionsWriteTheSettingsAndMoveTheCheckMark_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("written");
-    QTest::newRow("Perseverence Normal") << "Menu2SubItem1(1)" << 10 << "2";
-    QTest::newRow("Perseverence Times 2") << "Menu2SubItem1(2)" << 10 << "4";
-    QTest::newRow("Perseverence Times 4") << "Menu2SubItem1(3)" << 10 << "8";
-    QTest::newRow("Perseverence Times 8") << "Menu2SubItem1(4)" << 10 << "16";
+    QTest::newRow("Perseverance Normal") << "Menu2SubItem1(1)" << 10 << "2";
+    QTest::newRow("Perseverance Times 2") << "Menu2SubItem1(2)" << 10 << "4";
+    QTest::newRow("Perseverance Times 4") << "Menu2SubItem1(3)" << 10 << "8";
+    QTest::newRow("Perseverance Times 8") << "Menu2SubItem1(4)" << 10 << "16";
     QTest::newRow("Speed Normal") << "Menu2SubItem2(1)" << 11 << "1";
     QTest::newRow("Speed Times 2") << "Menu2SubItem2(2)" << 11 << "2";
     QTest::newRow("Speed Times 4") << "Menu2SubItem2(3)" << 11 << "4";
@@ -357,7 +357,7 @@ void TilScreenTest::optionsWriteTheSettingsAndMoveTheCheckMark() {
 void TilScreenTest::whatsThisExplainsAndChangesNothing_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Perseverence") << "Menu2SubItem1(5)" << kPerseveranceExplanation;
+    QTest::newRow("Perseverance") << "Menu2SubItem1(5)" << kPerseveranceExplanation;
     QTest::newRow("Speed") << "Menu2SubItem2(5)" << kSpeedExplanation;
 }
 
@@ -415,7 +415,7 @@ void TilScreenTest::helpTopicFollowsTheFocus_data() {
         << "TextIrregFinalPayment"
         << "You may skip this question if the FINAL payment is equal to the most common "
            "(regular) payment (box #3 above).\n\n"
-        << "be equal to the most common (regular) pament, then delete this value or type zero.  "
+        << "be equal to the most common (regular) payment, then delete this value or type zero.  "
            "When you press \"Enter\" or otherwise leave this box, the correct value will "
            "appear.\n\n";
 }

@@ -1,0 +1,114 @@
+// The "irregular" subcommand: read the transaction, compute it, judge the disclosure, print.
+#include "cli/irregular_command.h"
+
+#include "calc/appj/appj_engine.h"
+#include "calc/tolerance/disclosure_tolerance.h"
+#include "cli/irregular_input.h"
+#include "cli/irregular_output.h"
+#include "cli/json_writer.h"
+#include "cli/options.h"
+
+#include <array>
+#include <ostream>
+
+namespace ravelle::cli {
+namespace {
+
+constexpr std::array<OptionDefinition, 1> kInputOption{{{"input", true}}};
+
+constexpr std::string_view kHelp =
+    "Usage: ravelle-cli irregular --input FILE|- [--json]\n"
+    "\n"
+    "The annual percentage rate of any schedule of advances and payments by the actuarial\n"
+    "method of Regulation Z, Appendix J, and whether a disclosed APR and finance charge are\n"
+    "accurate within 12 CFR 1026.22(a) and 1026.18(d). The transaction is one JSON object:\n"
+    "\n"
+    "  {\"start\": \"2026-01-10\",                  optional: when the finance charge begins\n"
+    "   \"unit_period\": \"auto\",                  or a frequency word, \"daily\", \"N days\"\n"
+    "   \"advances\": [{\"date\": \"2026-01-10\", \"amount\": \"5000.00\"}],\n"
+    "   \"payments\": [{\"date\": \"2026-02-10\", \"amount\": \"230.00\", \"count\": 24,\n"
+    "                 \"frequency\": \"monthly\"},\n"
+    "                {\"date\": \"2028-03-01\", \"amount\": \"500.00\"}],\n"
+    "   \"disclosed\": {\"apr\": \"9.75\", \"finance_charge\": \"520.00\"},   optional\n"
+    "   \"secured_by_dwelling\": false}                                optional\n"
+    "\n"
+    "Dates as YYYY-MM-DD or as the date boxes take them (1/10/26, \"Jan 10 2026\"); amounts as\n"
+    "text or numbers ($ and thousands commas allowed, rounded to cents). A series has \"count\"\n"
+    "(1 to 10,000) and \"frequency\": weekly, every-two-weeks, every-four-weeks, semimonthly\n"
+    "(with an optional \"second_day\" of the month, default 15 days after the first date),\n"
+    "monthly, every-two-months, quarterly, every-six-months, annually. Month steps keep the day\n"
+    "of the month; a series starting on a month's last day stays on month ends.\n"
+    "\n"
+    "Options:\n"
+    "  --input FILE   the transaction; - reads standard input\n"
+    "  --json         print one JSON object instead of the summary\n"
+    "  --help         this text\n"
+    "\n"
+    "Exit status: 0 when the APR was computed; 2 when the input or the transaction was refused\n"
+    "(the reason on standard error, and {\"refused\": true, \"message\": ...} with --json);\n"
+    "1 for a mistake on the command line.\n";
+
+int refuse(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
+    err << "ravelle-cli irregular: " << message << '\n';
+    if (json) {
+        JsonWriter writer;
+        writer.BeginObject();
+        writer.Key("refused");
+        writer.Bool(true);
+        writer.Key("message");
+        writer.String(message);
+        writer.EndObject();
+        out << writer.Text() << '\n';
+    }
+    return kExitRefused;
+}
+
+} // namespace
+
+int RunIrregularCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    return RunTellingUsageErrors("irregular", err, [&] {
+        const ParsedOptions options = ParseOptions(args, {kInputOption, kJsonAndHelpOptions});
+        if (options.Has("help")) {
+            out << kHelp;
+            return kExitSuccess;
+        }
+        const std::optional<std::string> path = options.Value("input");
+        if (!path || path->empty()) {
+            throw UsageError("--input is required: a JSON file, or - for standard input");
+        }
+        const bool json = options.Has("json");
+
+        const std::variant<std::string, InputRefusal> text = ReadIrregularInput(*path);
+        if (const InputRefusal* refusal = std::get_if<InputRefusal>(&text)) {
+            return refuse(refusal->message, json, out, err);
+        }
+        const std::variant<IrregularRequest, InputRefusal> read =
+            ReadIrregularRequest(std::get<std::string>(text), TodayFromClock());
+        if (const InputRefusal* refusal = std::get_if<InputRefusal>(&read)) {
+            return refuse(refusal->message, json, out, err);
+        }
+        const IrregularRequest& request = std::get<IrregularRequest>(read);
+
+        const appj::Outcome<appj::AppjResult> computed = appj::ComputeAppj(request.transaction);
+        if (const appj::Refusal* refusal = std::get_if<appj::Refusal>(&computed)) {
+            const std::string where = refusal->line && *refusal->line < request.linePaths.size()
+                                          ? request.linePaths[*refusal->line] + ": "
+                                          : std::string();
+            return refuse(where + refusal->message, json, out, err);
+        }
+        const appj::AppjResult& result = std::get<appj::AppjResult>(computed);
+        const tolerance::Disclosed& disclosed = request.disclosed;
+        const tolerance::Verdicts verdicts = tolerance::JudgeDisclosure(result, disclosed);
+        if (json) {
+            JsonWriter writer;
+            WriteIrregularJson(writer, result, verdicts,
+                               disclosed.apr.has_value() || disclosed.financeCharge.has_value());
+            out << writer.Text() << '\n';
+        } else {
+            PrintIrregularSummary(out, result, verdicts);
+        }
+        return kExitSuccess;
+    });
+}
+
+} // namespace ravelle::cli

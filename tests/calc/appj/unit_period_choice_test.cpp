@@ -1,0 +1,103 @@
+// The unit-period a transaction is measured in, 12 CFR 1026, Appendix J (b)(4), chosen by the
+// engine from the dates of its advances and payments.
+#include "appj_test_support.h"
+
+#include <string>
+#include <vector>
+
+namespace ravelle::appj::testing {
+namespace {
+
+std::string chosenUnitPeriod(std::vector<FlowLine> lines) {
+    Transaction transaction;
+    transaction.lines = std::move(lines);
+    return Computed(ComputeAppj(transaction)).unitPeriod.Text();
+}
+
+const std::optional<UnitPeriod> kMonthly = UnitPeriod::Months(1);
+const std::optional<UnitPeriod> kWeekly = UnitPeriod::Weeks(1);
+
+TEST(UnitPeriodChoice, ByTheRulesOfB4) {
+    struct Case {
+        const char* rule;
+        std::vector<FlowLine> lines;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // (b)(4)(i) "the unit-period shall be that common period, not to exceed 1 year, that
+        // occurs most frequently in the transaction"
+        {"24 monthly payments and a later balloon: the month",
+         {Advance(Day(2026, 1, 10), 5000.0), Payment(Day(2026, 2, 10), 230.0, 24, kMonthly),
+          Payment(Day(2028, 3, 1), 500.0)},
+         "monthly"},
+        {"weekly payments after a long first period: the week",
+         {Advance(Day(2026, 1, 5), 1500.0), Payment(Day(2026, 3, 2), 20.0, 100, kWeekly)},
+         "weekly"},
+        {"payments every other month, listed one by one",
+         {Advance(Day(2026, 1, 15), 900.0), Payment(Day(2026, 3, 15), 320.0),
+          Payment(Day(2026, 5, 15), 320.0), Payment(Day(2026, 7, 15), 320.0)},
+         "every-two-months"},
+        {"a semimonthly series",
+         {Advance(Day(2026, 1, 1), 2400.0),
+          Payment(Day(2026, 1, 16), 105.0, 24, UnitPeriod::Semimonth())},
+         "semimonthly"},
+        {"a common period of 10 days, no standard interval",
+         {Advance(Day(2026, 1, 1), 300.0), Payment(Day(2026, 1, 11), 155.0),
+          Payment(Day(2026, 1, 21), 155.0)},
+         "10 days"},
+        // (A) "If 2 or more common periods occur with equal frequency, the smaller of such common
+        // periods shall be the unit-period"
+        {"two weeks and two months: the week",
+         {Advance(Day(2026, 1, 1), 1000.0), Payment(Day(2026, 1, 8), 100.0),
+          Payment(Day(2026, 1, 15), 100.0), Payment(Day(2026, 2, 15), 450.0),
+          Payment(Day(2026, 3, 15), 450.0)},
+         "weekly"},
+        // (B) "If there is no common period in the transaction, the unit-period shall be that
+        // period which is the average of all periods rounded to the nearest whole standard
+        // interval of time. If the average is equally near 2 standard intervals of time, the
+        // lower shall be the unit-period."
+        {"10, 35 and 45 days: average 30, nearest a month",
+         {Advance(Day(2026, 1, 1), 1000.0), Payment(Day(2026, 1, 11), 340.0),
+          Payment(Day(2026, 2, 15), 340.0), Payment(Day(2026, 4, 1), 340.0)},
+         "monthly"},
+        {"3 and 5 days: average 4, midway between a day and a week, the day",
+         {Advance(Day(2026, 1, 1), 100.0), Payment(Day(2026, 1, 4), 51.0),
+          Payment(Day(2026, 1, 9), 51.0)},
+         "daily"},
+        {"two advances a year apart do not make a year the unit-period",
+         {Advance(Day(2025, 1, 1), 1000.0), Advance(Day(2026, 1, 1), 1000.0),
+          Payment(Day(2026, 2, 1), 200.0, 12, kMonthly)},
+         "monthly"},
+        // (b)(4)(ii) "In a single advance, single payment transaction, the unit-period shall be
+        // the term of the transaction, but shall not exceed 1 year."
+        {"single payment after 45 days",
+         {Advance(Day(2026, 1, 1), 1000.0), Payment(Day(2026, 2, 15), 1100.0)},
+         "45 days"},
+        {"single payment after exactly 3 months, month end to month end",
+         {Advance(Day(2026, 1, 31), 1000.0), Payment(Day(2026, 4, 30), 1030.0)},
+         "quarterly"},
+        {"single payment after 18 months: a year",
+         {Advance(Day(2026, 1, 15), 1000.0), Payment(Day(2027, 7, 15), 1100.0)},
+         "annually"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chosenUnitPeriod(c.lines), c.expected) << c.rule;
+    }
+}
+
+TEST(UnitPeriodChoice, AGivenUnitPeriodIsKeptAndCountedByItsOwnRule) {
+    Transaction transaction;
+    transaction.unitPeriod = UnitPeriod::Months(1);
+    transaction.lines = {Advance(Day(2026, 1, 1), 1000.0),
+                         Payment(Day(2026, 1, 15), 60.0, 20, kWeekly)};
+    const AppjResult result = Computed(ComputeAppj(transaction));
+    EXPECT_EQ(result.unitPeriod.Text(), "monthly");
+    // The 6th payment, February 19: a month back is January 19, 18 days after January 1.
+    ASSERT_EQ(result.flows.size(), 21u);
+    EXPECT_EQ(result.flows[6].date, Day(2026, 2, 19));
+    EXPECT_EQ(result.flows[6].wholePeriods, 1);
+    EXPECT_DOUBLE_EQ(result.flows[6].fraction, 18.0 / 30.0);
+}
+
+} // namespace
+} // namespace ravelle::appj::testing
