@@ -7,8 +7,10 @@
 //     its one message, ends the program and leaves the record empty;
 //   - every value converts as its readers convert it: a finite leading number, and a colour that
 //     is a 32-bit integer or fails with 13 or 6;
-//   - a file that is read and written back reads the same: exactly, when no value holds a comma or
-//     begins with a blank (the values the program writes), and after one write in any case.
+//   - a file whose lines hold more values than lines (a comma) is never written over, and says
+//     so once; otherwise value n is line n, and a file that is read and written back reads the
+//     same: exactly when no value holds a comma or begins with a blank (the values the program
+//     writes), and after one write in any case.
 #include "fuzz_check.h"
 #include "scratch_file.h"
 
@@ -19,6 +21,7 @@
 #include "shell/testing/scripted_message_boxes.h"
 #include "shell/text_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -162,6 +165,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "the record holds the file's fields");
     checkConversions(settings);
 
+    if (settings.keepsFileAsItIs()) {
+        // A line holding a comma shifted the later values: the file is never written over.
+        boxes.clear();
+        Check(!settings.WriteSettingsFile() && !settings.WriteSettingsFile(),
+              "a file whose values are shifted is not written");
+        Check(boxes.shown().size() == 1 && boxes.shown()[0].title == "Sorry, but ...",
+              "the first refused write shows notice 18, the next nothing");
+        CheckEqual(text, shell::ReadWholeFile(file.path()), "a shifted file stays as it was");
+        return 0;
+    }
+    if (lines) {
+        // Unshifted, value n comes from line n: the line without the blanks before it, or what
+        // its quotes hold.
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            const std::string& line = (*lines)[i];
+            const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
+            Check(line.compare(start, std::string::npos, (*fields)[i]) == 0 || line[start] == '"',
+                  "an unshifted file's values are its lines", Quoted(line));
+        }
+    }
+
     const bool plain = isPlain(settings.values());
     const SettingsValues first = settings.values();
     const SettingsValues readBack = writeAndReadBack(settings);
@@ -169,7 +193,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckEqual(joined({first.begin(), first.end()}), joined({readBack.begin(), readBack.end()}),
                    "a file read and written back reads the same");
     }
-    // Whatever the file held, once written it reads back as it is.
+    // Whatever the file held, once written it reads back as it is, unless a quoted value held a
+    // comma, which the written line no longer quotes.
+    if (file.read().shifted) {
+        return 0;
+    }
     for (int line = 1; line <= kSettingsCount; ++line) {
         settings.setValue(line, readBack[static_cast<std::size_t>(line - 1)]);
     }

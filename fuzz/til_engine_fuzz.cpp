@@ -127,9 +127,12 @@ bool isEngineMessage(const Shown& message, double mostCommonPayment) {
             return true;
         }
     }
+    // The question names the most common payment; only a record no entry path can make (an
+    // infinite or undefined payment, set by a "record" line) may show it as "inf" or "nan".
     return message.title == kTitleSorryBut &&
            message.text == MostCommonIrrelevant(mostCommonPayment) &&
-           !fuzz::ShowsNotANumber(NumberText(mostCommonPayment));
+           (!std::isfinite(mostCommonPayment) ||
+            !fuzz::ShowsNotANumber(NumberText(mostCommonPayment)));
 }
 
 double percentOf(const std::string& text, const std::string& context) {

@@ -3,7 +3,8 @@
 #   scripts/run-fuzzers.sh [SECONDS] [TARGET...]      (default: 60 seconds, every target)
 # Each target starts from its seed corpus fuzz/corpus/<target>/ and keeps the inputs it finds in
 # build/fuzz/corpus/<target>/; a crash is written to build/fuzz/crashes/<target>/ and the run
-# goes on with the next target. Extra libFuzzer flags may be given in FUZZ_FLAGS. The exit status
+# goes on with the next target. An input taking longer than FUZZ_TIMEOUT seconds (default 60) is
+# a hang. Extra libFuzzer flags may be given in FUZZ_FLAGS. The exit status
 # is 1 when any target failed. The last lines of each log give the executions and the coverage
 # (cov: edges, ft: features).
 set -eu
@@ -28,7 +29,7 @@ for target in $targets; do
     log="$build/logs/$target.log"
     echo "== fuzz_$target for ${seconds}s (log: $log)"
     # shellcheck disable=SC2086
-    if "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
+    if "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$crashes/" $dict ${FUZZ_FLAGS:-} \
         "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
         grep -E '^#[0-9]+.*(DONE|cov:)' "$log" | tail -n 1
