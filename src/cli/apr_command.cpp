@@ -16,7 +16,11 @@ constexpr std::string_view kAprHelpHead =
     "\n"
     "Computes the Truth-in-Lending APR of a loan: the finance charge, the total of payments, the\n"
     "APR at two, three and four decimals and the test number (the present value of the payments\n"
-    "at the APR shown). Values are read as the TIL screen's entry fields read them.\n"
+    "at the APR shown). Values are read as the TIL screen's entry fields read them. The same loan\n"
+    "also goes through the exact actuarial method of Regulation Z, Appendix J: its APR is shown\n"
+    "beside the stepped one, with a note when the two differ by more than 0.005 point, and any\n"
+    "disclosed APR and finance charge are judged against it under 12 CFR 1026.22(a) and\n"
+    "1026.18(d).\n"
     "\n"
     "Options:\n";
 
@@ -31,9 +35,10 @@ constexpr std::string_view kAprHelpTail =
 
 int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     return RunTellingUsageErrors("apr", err, [&] {
-        const ParsedOptions options = ParseOptions(args, {kAprLoanOptions, kJsonAndHelpOptions});
+        const ParsedOptions options =
+            ParseOptions(args, {kAprLoanOptions, kDisclosureOptions, kJsonAndHelpOptions});
         if (options.Has("help")) {
-            out << kAprHelpHead << kAprLoanOptionsHelp << kAprHelpTail;
+            out << kAprHelpHead << kAprLoanOptionsHelp << kDisclosureOptionsHelp << kAprHelpTail;
             return kExitSuccess;
         }
         const AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));

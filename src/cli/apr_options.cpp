@@ -4,6 +4,7 @@
 #include "calc/til/frequency_table.h"
 #include "calc/til/til_calculate.h"
 #include "common/number_reading.h"
+#include "shell/message_box.h"
 
 #include <algorithm>
 
@@ -44,6 +45,51 @@ const std::string_view kAprLoanOptionsHelp =
     "step\n"
     "  --answer yes|no            how the questions of the entry fields and of the calculation\n"
     "                             are answered (default yes)\n";
+
+const std::string_view kDisclosureOptionsHelp =
+    "  --disclosed-apr PERCENT    the APR the creditor disclosed, such as 11.00 (the decimals\n"
+    "                             it is stated with count for 12 CFR 1026.22(a)(4))\n"
+    "  --disclosed-finance-charge AMOUNT\n"
+    "                             the finance charge the creditor disclosed\n"
+    "  --secured-by-dwelling      the loan is secured by real property or a dwelling\n"
+    "                             (12 CFR 1026.18(d)(1) and 1026.22(a)(4), (a)(5))\n";
+
+namespace {
+
+// The text of `--name` as its disclosure field leaves it; empty when the option is absent.
+std::string leftField(const ParsedOptions& options, std::string_view name,
+                      bool (*leave)(std::string&)) {
+    const std::optional<std::string> typed = options.Value(name);
+    if (!typed) {
+        return {};
+    }
+    if (typed->find_first_not_of(' ') == std::string::npos) {
+        throw UsageError("--" + std::string(name) +
+                         " is empty; leave the option out when "
+                         "nothing was disclosed");
+    }
+    std::string text = *typed;
+    if (const std::optional<std::string> refused = til::LeaveQuietly(leave, text)) {
+        throw UsageError("--" + std::string(name) + " \"" + *typed +
+                         "\": " + shell::ShownText(*refused));
+    }
+    return text;
+}
+
+} // namespace
+
+til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options) {
+    til::DisclosureCheckEntries entries;
+    entries.apr = leftField(options, "disclosed-apr", til::LeaveDisclosedAprField);
+    entries.financeCharge =
+        leftField(options, "disclosed-finance-charge", til::LeaveDisclosedFinanceChargeField);
+    entries.securedByDwelling = options.Has("secured-by-dwelling");
+    if (entries.securedByDwelling && entries.empty()) {
+        throw UsageError("--secured-by-dwelling goes with --disclosed-apr or "
+                         "--disclosed-finance-charge");
+    }
+    return entries;
+}
 
 AprRequest ReadAprRequest(const ParsedOptions& options) {
     AprRequest request;
@@ -89,6 +135,7 @@ AprRequest ReadAprRequest(const ParsedOptions& options) {
         kSpeedLines[indexOf(kFactorWords, ChooseWord(options, "speed", kFactorWords, "normal"))];
     request.answer = ChooseWord(options, "answer", kAnswerWords, "yes") == "yes" ? til::kAnswerYes
                                                                                  : til::kAnswerNo;
+    request.disclosure = ReadDisclosureOptions(options);
     return request;
 }
 
@@ -98,6 +145,17 @@ AprOutcome RunAprCalculation(const AprRequest& request) {
     til::Calculate(outcome.loan, outcome.host);
     outcome.aprFilled = !outcome.host.ResultText(til::ResultField::APR_2).empty() &&
                         !outcome.host.ResultText(til::ResultField::APR_0).empty();
+    outcome.disclosed = !request.disclosure.empty();
+    if (outcome.aprFilled) {
+        appj::Outcome<til::TilDisclosureCheck> checked =
+            til::CheckTilDisclosure(til::ExactAprLoanOf(outcome.loan, outcome.host.FrequencyText()),
+                                    til::DisclosedFigures(request.disclosure));
+        if (const appj::Refusal* refusal = std::get_if<appj::Refusal>(&checked)) {
+            outcome.exactRefusal = refusal->message;
+        } else {
+            outcome.exact = std::move(std::get<til::TilDisclosureCheck>(checked));
+        }
+    }
     return outcome;
 }
 

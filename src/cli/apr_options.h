@@ -2,9 +2,11 @@
 // and the filling of the loan record from them through the TIL screen's entry rules.
 #pragma once
 
+#include "calc/til/exact_apr.h"
 #include "calc/til/memory_til_host.h"
 #include "calc/til/til_loan.h"
 #include "cli/options.h"
+#include "screens/til/disclosure_check.h"
 
 #include <array>
 #include <optional>
@@ -30,6 +32,15 @@ inline constexpr std::array<OptionDefinition, 10> kAprLoanOptions{{
 // The lines of --help that describe the loan options.
 extern const std::string_view kAprLoanOptionsHelp;
 
+// The figures a creditor disclosed for the loan, judged against its exact APR ("apr" and
+// "print til").
+inline constexpr std::array<OptionDefinition, 3> kDisclosureOptions{{
+    {"disclosed-apr", true},
+    {"disclosed-finance-charge", true},
+    {"secured-by-dwelling", false},
+}};
+extern const std::string_view kDisclosureOptionsHelp;
+
 // The loan as given on the command line: field texts as typed, nothing checked yet beyond the
 // choice words.
 struct AprRequest {
@@ -43,11 +54,18 @@ struct AprRequest {
     std::string_view perseverance; // settings line 10: "2", "4", "8" or "16"
     std::string_view speed;        // settings line 11: "1", "2", "4" or "8"
     int answer = til::kAnswerYes;  // how every question of Calculate is answered
+    // The disclosed figures as the disclosure check's fields leave them; empty: none given.
+    til::DisclosureCheckEntries disclosure;
 };
 
 // Reads the loan options. Throws UsageError for a missing required option or a word not in
 // its list.
 AprRequest ReadAprRequest(const ParsedOptions& options);
+
+// Reads the disclosure options through the disclosure check's field rules. Throws UsageError,
+// naming the option, for an entry its field refuses (with the field's message), and for
+// --secured-by-dwelling without a disclosed figure.
+til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options);
 
 // Fills the record and the host's entry texts through the TIL screen's entry rules, as a user
 // would: each given value is typed into its field in tab order and the field is left, the
@@ -56,11 +74,18 @@ AprRequest ReadAprRequest(const ParsedOptions& options);
 // field does not take, a value longer than it holds, or an entry it refuses (with its message).
 void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host);
 
-// One calculation of the request, as the Calculate button runs it.
+// One calculation of the request, as the Calculate button runs it, and after a calculation that
+// filled the APR fields the same loan through the Appendix J engine (til::CheckTilDisclosure):
+// its exact APR and the verdicts on the disclosed figures, or the engine's refusal.
 struct AprOutcome {
     til::TilLoan loan;
     til::MemoryTilHost host;
     bool aprFilled = false; // the APR fields were filled
+    std::optional<til::TilDisclosureCheck> exact;
+    std::string exactRefusal;
+    bool disclosed = false; // a disclosed figure was given
+    // The stepped APR in percent, as the APR fields show it.
+    double SteppedApr() const { return loan.testrate * loan.ratedivisor; }
 };
 AprOutcome RunAprCalculation(const AprRequest& request);
 

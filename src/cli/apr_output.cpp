@@ -1,6 +1,7 @@
 // The two forms of an APR result on the command line.
 #include "cli/apr_output.h"
 
+#include "cli/irregular_output.h"
 #include "shell/message_box.h"
 
 #include <optional>
@@ -65,6 +66,27 @@ void PrintAprResult(std::ostream& out, const AprOutcome& outcome) {
             << std::string(text.size() < 14 ? 14 - text.size() : 0, ' ') << text << '\n';
     }
     out << "Passes" << std::string(14, ' ') << outcome.loan.NumLoops << '\n';
+    if (outcome.exact) {
+        const std::string exact = til::ExactAprText(outcome.exact->exact.apr);
+        out << "Exact APR" << std::string(11, ' ') << std::string(14 - exact.size(), ' ') << exact
+            << '\n';
+        if (const std::optional<std::string> warning =
+                til::SteppedAprWarning(outcome.SteppedApr(), outcome.exact->exact.apr)) {
+            out << *warning << '\n';
+        }
+        const tolerance::Verdicts& verdicts = outcome.exact->verdicts;
+        if (verdicts.apr || verdicts.financeCharge) {
+            out << '\n';
+        }
+        for (const std::optional<tolerance::Verdict>& verdict :
+             {verdicts.apr, verdicts.financeCharge}) {
+            if (verdict) {
+                out << verdict->sentence << '\n';
+            }
+        }
+    } else if (!outcome.exactRefusal.empty()) {
+        out << "Exact APR: " << outcome.exactRefusal << '\n';
+    }
 }
 
 void WriteAprJson(JsonWriter& json, const AprOutcome& outcome) {
@@ -81,6 +103,33 @@ void WriteAprJson(JsonWriter& json, const AprOutcome& outcome) {
     json.Number(loan.testrate);
     json.Key("apr");
     json.Number(outcome.aprFilled ? std::optional(loan.testrate * loan.ratedivisor) : std::nullopt);
+    const til::TilDisclosureCheck* exact = outcome.exact ? &*outcome.exact : nullptr;
+    json.Key("exact_apr");
+    json.Number(exact ? std::optional(exact->exact.apr) : std::nullopt);
+    json.Key("exact_apr_4");
+    json.String(exact ? til::ExactAprText(exact->exact.apr) : std::string());
+    json.Key("exact_apr_warning");
+    const std::optional<std::string> warning =
+        exact ? til::SteppedAprWarning(outcome.SteppedApr(), exact->exact.apr) : std::nullopt;
+    if (warning) {
+        json.String(*warning);
+    } else {
+        json.Null();
+    }
+    json.Key("exact_apr_refusal");
+    if (outcome.exactRefusal.empty()) {
+        json.Null();
+    } else {
+        json.String(outcome.exactRefusal);
+    }
+    if (outcome.disclosed) {
+        json.Key("verdicts");
+        if (exact) {
+            WriteVerdictsJson(json, exact->verdicts);
+        } else {
+            json.Null();
+        }
+    }
     json.Key("return_code");
     json.Integer(loan.ReturnCode);
     json.Key("messages");

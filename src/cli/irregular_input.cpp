@@ -2,6 +2,7 @@
 #include "cli/irregular_input.h"
 
 #include "calc/rule78/date_entry.h"
+#include "calc/tolerance/disclosed_apr.h"
 #include "common/display_format.h"
 #include "common/number_reading.h"
 #include "screens/rule78/amount_entry.h"
@@ -238,32 +239,20 @@ void readLines(const json& document, const char* field, appj::FlowKind kind,
     }
 }
 
-// A disclosed APR: digits with at most one decimal point, an optional "%", as text or a number;
-// the number of decimals it is stated with is kept for 12 CFR 1026.22(a)(4).
+// A disclosed APR as text or a number, read by tolerance::ReadDisclosedApr; the decimals it is
+// stated with are kept for 12 CFR 1026.22(a)(4).
 void readDisclosedApr(const json& value, tolerance::Disclosed& disclosed) {
-    std::string text = value.is_string()   ? value.get<std::string>()
-                       : value.is_number() ? numberText(value)
-                                           : std::string();
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
-    }
-    if (!text.empty() && text.back() == '%') {
-        text.pop_back();
-    }
-    const std::size_t point = text.find('.');
-    const bool wellFormed =
-        !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
-        text.find('.', point == std::string::npos ? 0 : point + 1) == std::string::npos &&
-        text.find_first_of("0123456789") != std::string::npos;
-    const std::optional<double> apr = wellFormed ? ReadNumber(text) : std::nullopt;
-    if (!apr || *apr > 100000.0) {
+    const std::string text = value.is_string()   ? value.get<std::string>()
+                             : value.is_number() ? numberText(value)
+                                                 : std::string();
+    const std::optional<tolerance::DisclosedApr> apr = tolerance::ReadDisclosedApr(text);
+    if (!apr) {
         throw FieldError{"disclosed.apr must be an annual percentage rate such as \"9.75\" (in "
                          "percent, up to 100,000), not " +
                          shown(value) + "."};
     }
-    disclosed.apr = *apr;
-    disclosed.aprDecimals =
-        point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    disclosed.apr = apr->apr;
+    disclosed.aprDecimals = apr->decimals;
 }
 
 IrregularRequest readDocument(const json& document, const CalendarDate& today) {

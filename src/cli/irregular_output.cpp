@@ -42,6 +42,19 @@ std::string IsoDate(const CalendarDate& date) {
     return text;
 }
 
+void WriteVerdictsJson(JsonWriter& json, const tolerance::Verdicts& verdicts) {
+    json.BeginObject();
+    if (verdicts.apr) {
+        json.Key("apr");
+        writeVerdict(json, *verdicts.apr);
+    }
+    if (verdicts.financeCharge) {
+        json.Key("finance_charge");
+        writeVerdict(json, *verdicts.financeCharge);
+    }
+    json.EndObject();
+}
+
 void WriteIrregularJson(JsonWriter& json, const appj::AppjResult& result,
                         const tolerance::Verdicts& verdicts, bool anyDisclosed) {
     json.BeginObject();
@@ -94,16 +107,7 @@ void WriteIrregularJson(JsonWriter& json, const appj::AppjResult& result,
     }
     if (anyDisclosed) {
         json.Key("verdicts");
-        json.BeginObject();
-        if (verdicts.apr) {
-            json.Key("apr");
-            writeVerdict(json, *verdicts.apr);
-        }
-        if (verdicts.financeCharge) {
-            json.Key("finance_charge");
-            writeVerdict(json, *verdicts.financeCharge);
-        }
-        json.EndObject();
+        WriteVerdictsJson(json, verdicts);
     }
     json.EndObject();
 }

@@ -21,6 +21,10 @@ namespace ravelle::cli {
 void WriteIrregularJson(JsonWriter& json, const appj::AppjResult& result,
                         const tolerance::Verdicts& verdicts, bool anyDisclosed);
 
+// The verdicts object of both "irregular" and "apr": {apr, finance_charge}, each (when judged)
+// {accurate, rule, tolerance, difference, direction, sentence}.
+void WriteVerdictsJson(JsonWriter& json, const tolerance::Verdicts& verdicts);
+
 // The figures, the shape of the transaction and the verdicts' sentences, one per line.
 void PrintIrregularSummary(std::ostream& out, const appj::AppjResult& result,
                            const tolerance::Verdicts& verdicts);

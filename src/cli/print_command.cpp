@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 
 namespace ravelle::cli {
@@ -45,13 +46,19 @@ void PrintMessages(std::ostream& err, const til::MemoryTilHost& host) {
 }
 
 void printHelp(std::ostream& stream) {
-    stream << kPrintHelpHead << kAprLoanOptionsHelp << "\n" << kPrintOptionsHelp << kPrintHelpExit;
+    stream
+        << kPrintHelpHead << kAprLoanOptionsHelp << "\n"
+        << "Disclosure check (til only: the exact APR of Appendix J and the verdicts follow the\n"
+           "APR lines):\n"
+        << kDisclosureOptionsHelp << "\n"
+        << kPrintOptionsHelp << kPrintHelpExit;
 }
 
 int Print(std::string_view report, const ParsedOptions& options, std::ostream& out,
           std::ostream& err) {
     PrintRequest request = ReadPrintRequest(options);
-    AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));
+    const AprRequest loan = ReadAprRequest(options);
+    AprOutcome outcome = RunAprCalculation(loan);
     PrintMessages(err, outcome.host);
     if (!outcome.aprFilled || outcome.loan.LessThanZeroProblem == til::kTrue) {
         err << "ravelle-cli print: the calculation gave no APR; nothing was printed\n";
@@ -60,12 +67,19 @@ int Print(std::string_view report, const ParsedOptions& options, std::ostream& o
     if (report == "schedule") {
         reports::SetNumlinesFromPeriod(outcome.loan);
     }
+    std::optional<reports::TilReportCheck> check;
+    if (outcome.disclosed && outcome.exact) {
+        check = reports::TilReportCheck{til::DisclosedFigures(loan.disclosure), *outcome.exact};
+    } else if (outcome.disclosed) {
+        err << "ravelle-cli print: no exact APR to judge the disclosure against ("
+            << outcome.exactRefusal << "); the report leaves the check out\n";
+    }
     return PrintOnQtPrinter(
         request, TodayFromClock(),
         report == "til" ? "TIL calculations report" : "Schedule of payments",
         [&](reports::PrinterSurface& surface, reports::ReportContext& context) {
             if (report == "til") {
-                reports::PrintTILInfo(surface, outcome.loan, context);
+                reports::PrintTILInfo(surface, outcome.loan, context, check ? &*check : nullptr);
             } else {
                 reports::PrintScheduleNew(surface, outcome.loan, context);
             }
@@ -92,7 +106,9 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
             throw UsageError("the report is rule78, til or schedule (not \"" + args[0] + "\")");
         }
         const ParsedOptions options =
-            ParseOptions(args.subspan(1), {kAprLoanOptions, kPrintOptions});
+            args[0] == "til" ? ParseOptions(args.subspan(1),
+                                            {kAprLoanOptions, kDisclosureOptions, kPrintOptions})
+                             : ParseOptions(args.subspan(1), {kAprLoanOptions, kPrintOptions});
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;

@@ -1,21 +1,34 @@
 // The TIL calculations report: the title block, then the loan's facts and the APR at four, three
-// and two decimals, each line one step of the report font below the last.
+// and two decimals, each line one step of the report font below the last; with a disclosure
+// check, the exact APR and the check's block after them.
 #include "reports/til_report.h"
 
 #include "calc/til/result_texts.h"
 #include "common/display_format.h"
 #include "reports/loan_facts.h"
 
+#include <algorithm>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace ravelle::reports {
 
 namespace {
 
+// The disclosed APR as the verdicts state it: to the decimals it was disclosed with, at least
+// two ("11.00%", "9.875%").
+std::string disclosedAprText(const tolerance::Disclosed& disclosed) {
+    const int decimals = std::max(disclosed.aprDecimals, 2);
+    return Format(*disclosed.apr / 100.0,
+                  "#0." + std::string(static_cast<std::size_t>(decimals), '0') + "%");
+}
+
 class TilPage {
 public:
-    TilPage(PrinterSurface& surface, const til::TilLoan& loan, const ReportFont& font)
-        : surface_(surface), loan_(loan), font_(font) {}
+    TilPage(PrinterSurface& surface, const til::TilLoan& loan, const ReportFont& font,
+            const TilReportCheck* check)
+        : surface_(surface), loan_(loan), font_(font), check_(check) {}
 
     void printBody() {
         for (const LoanFact& fact : LoanFacts(loan_, FinalPaymentNa::WhenRegular)) {
@@ -32,6 +45,9 @@ public:
         aprLine("Annual Percentage Rate (APR):", fourPlaces, aprX);
         aprLine("APR (rounded to 3 places):", Format(apr, "###.000%"), aprX);
         aprLine("APR (rounded to 2 places):", Format(apr, "###.00%"), aprX);
+        if (check_ != nullptr) {
+            printCheck(aprX);
+        }
         step();
     }
 
@@ -45,6 +61,47 @@ private:
         PrintRightAligned(surface_, value, kTilValueRight);
     }
 
+    void printCheck(float aprX) {
+        const double exact = check_->judged.exact.apr;
+        aprLine("Exact APR (Appendix J):", til::ExactAprText(exact), aprX);
+        if (const std::optional<std::string> warning =
+                til::SteppedAprWarning(loan_.testrate * loan_.ratedivisor, exact)) {
+            paragraph(*warning);
+        }
+        step();
+        step();
+        surface_.setBold(true);
+        surface_.print("Disclosure check");
+        surface_.setBold(false);
+        step();
+        const tolerance::Disclosed& disclosed = check_->disclosed;
+        if (disclosed.apr) {
+            factLine("Disclosed APR:", disclosedAprText(disclosed));
+        }
+        if (disclosed.financeCharge) {
+            factLine("Disclosed Finance Charge:", Format(*disclosed.financeCharge, "$###,###.00"));
+        }
+        factLine("Secured by real property or a dwelling:",
+                 disclosed.securedByDwelling ? "Yes" : "No");
+        const tolerance::Verdicts& verdicts = check_->judged.verdicts;
+        for (const std::optional<tolerance::Verdict>& verdict :
+             {verdicts.apr, verdicts.financeCharge}) {
+            if (verdict) {
+                step();
+                paragraph(verdict->sentence);
+            }
+        }
+    }
+
+    // `text` on as many lines as it needs from the left margin to the value edge.
+    void paragraph(const std::string& text) {
+        for (const std::string& line :
+             WrapToWidth(surface_, text, static_cast<float>(kTilValueRight - kTilLeftX))) {
+            step();
+            surface_.print(line);
+        }
+    }
+
     void aprLine(const std::string& label, const std::string& value, float valueX) {
         step();
         PrintRightAligned(surface_, label, static_cast<float>(kTilLabelRight + font_.labelShift));
@@ -55,11 +112,38 @@ private:
     PrinterSurface& surface_;
     const til::TilLoan& loan_;
     const ReportFont& font_;
+    const TilReportCheck* check_;
 };
 
 } // namespace
 
+std::vector<std::string> WrapToWidth(PrinterSurface& surface, const std::string& text,
+                                     float width) {
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string word;
+    std::string line;
+    while (words >> word) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && surface.textWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 void PrintTILInfo(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context) {
+    PrintTILInfo(surface, loan, context, nullptr);
+}
+
+void PrintTILInfo(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context,
+                  const TilReportCheck* check) {
     const ReportFont font = ReportFontFromSetting(context.settingsLine12);
     context.state.ReportFontName = font.name;
     surface.setDocumentTitle(DocumentTitle(ReportTitle(ReportKind::Til), context.state));
@@ -74,7 +158,7 @@ void PrintTILInfo(PrinterSurface& surface, const til::TilLoan& loan, ReportConte
                                 kTilTopY)) {
                 return false;
             }
-            TilPage(page, loan, font).printBody();
+            TilPage(page, loan, font, check).printBody();
             if (copy < copies) {
                 page.newPage();
             }

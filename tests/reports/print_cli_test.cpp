@@ -140,6 +140,58 @@ private slots:
         }
     }
 
+    // The disclosure options of print til: the exact APR below the APR lines, starting where they
+    // start, and the check's block with its verdicts, on the PDF as pdftotext reads it.
+    void tilReportWithADisclosureCheck() {
+        const CommandResult result =
+            RunCli({"print", "til", "--amount-financed", "1502.50", "--payments", "129",
+                    "--payment", "17.30", "--frequency", "weekly", "--first-period-days", "388",
+                    "--disclosed-apr", "17.35", "--disclosed-finance-charge", "729.20",
+                    "--secured-by-dwelling", "--pdf", "check.pdf"},
+                   dir_.path());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        const QList<PdfPage> pages = ReadPdfWords(dir_.filePath("check.pdf"));
+        QCOMPARE(pages.size(), 1);
+        const PdfPage& page = pages[0];
+        const PdfWord stepped = FindWord(page, "17.3508%");
+        const PdfPage exact = LineAt(page, FindWord(page, "17.5999%").yMin);
+        QCOMPARE(Texts(exact), (QStringList{"Exact", "APR", "(Appendix", "J):", "17.5999%"}));
+        QVERIFY(qAbs(exact[4].xMin - stepped.xMin) < 0.1);
+        QVERIFY(exact[4].yMin > stepped.yMin);
+        QVERIFY(qAbs(exact[3].xMax - AcrossPoints(7020)) < 0.1);
+
+        const PdfWord heading = FindWord(page, "Disclosure");
+        QVERIFY(qAbs(heading.xMin - AcrossPoints(710)) < 0.1);
+        QVERIFY(heading.yMin > exact[4].yMin);
+        QList<double> disclosedLines;
+        for (const PdfWord& word : page) {
+            if (word.text == "Disclosed" && word.yMin > heading.yMin) {
+                disclosedLines << word.yMin;
+            }
+        }
+        QCOMPARE(disclosedLines.size(), 2);
+        QCOMPARE(Texts(LineAt(page, disclosedLines[0])),
+                 (QStringList{"Disclosed", "APR:", "17.35%"}));
+        const PdfPage charge = LineAt(page, disclosedLines[1]);
+        QCOMPARE(Texts(charge), (QStringList{"Disclosed", "Finance", "Charge:", "$729.20"}));
+        QVERIFY(qAbs(charge[3].xMax - AcrossPoints(9020)) < 0.1);
+        QStringList below;
+        for (const PdfWord& word : page) {
+            if (word.yMin > heading.yMin + 1) {
+                below << word.text;
+            }
+        }
+        QVERIFY2(below.join(' ').endsWith(
+                     "Yes The disclosed APR of 17.35% is understated by 0.2499 point; 12 CFR "
+                     "1026.22(a)(2) allows 0.125 point: not accurate. The disclosed finance charge "
+                     "of $729.20 is exact; 12 CFR 1026.18(d)(1) allows an understatement of up to "
+                     "$100.00: accurate."),
+                 qPrintable(below.join(' ')));
+        for (const PdfWord& word : page) {
+            QVERIFY2(word.xMax <= AcrossPoints(9020) + 0.1, qPrintable(word.text));
+        }
+    }
+
     void refusalsAndMistakes_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
@@ -167,6 +219,14 @@ private slots:
             << (QStringList{"print", "til"} + kScheduleLoan +
                 QStringList{"--case-line-1", QString(76, 'x'), "--pdf", "x.pdf"})
             << 1 << "up to 75 characters";
+        QTest::newRow("disclosure options on the schedule")
+            << (QStringList{"print", "schedule"} + kScheduleLoan +
+                QStringList{"--disclosed-apr", "11", "--pdf", "x.pdf"})
+            << 1 << "unknown option --disclosed-apr";
+        QTest::newRow("a disclosed APR that is not one")
+            << (QStringList{"print", "til"} + kScheduleLoan +
+                QStringList{"--disclosed-apr", "eleven", "--pdf", "x.pdf"})
+            << 1 << "--disclosed-apr \"eleven\"";
         QTest::newRow("payments short of the amount financed")
             << QStringList{"print",      "schedule", "--amount-financed", "10000",
                            "--payments", "12",       "--payment",         "100",

@@ -3,6 +3,7 @@
 // loans are computed by the APR engine.
 #include "reports/til_report.h"
 
+#include "calc/til/exact_apr.h"
 #include "common/failure.h"
 #include "report_test_support.h"
 #include "reports/font_metrics_model.h"
@@ -240,6 +241,164 @@ TEST(PrintTILInfo, AFailedTitleBlockStopsAndDropsTheDocument) {
     EXPECT_TRUE(surface.documents()[0].abandoned);
     EXPECT_FALSE(surface.documents()[0].ended);
     EXPECT_FALSE(testing::FindText(surface.texts(), "Amount Financed:"));
+}
+
+// The check of a loan's disclosure as the print runs make it: the figures, the exact result and
+// the verdicts of til::CheckTilDisclosure.
+TilReportCheck checkOf(const til::TilLoan& loan, const std::string& frequency,
+                       std::optional<double> apr, std::optional<double> financeCharge,
+                       bool securedByDwelling) {
+    tolerance::Disclosed disclosed;
+    disclosed.apr = apr;
+    disclosed.financeCharge = financeCharge;
+    disclosed.securedByDwelling = securedByDwelling;
+    const appj::Outcome<til::TilDisclosureCheck> judged =
+        til::CheckTilDisclosure(til::ExactAprLoanOf(loan, frequency), disclosed);
+    EXPECT_TRUE(std::holds_alternative<til::TilDisclosureCheck>(judged));
+    return {disclosed, std::get<til::TilDisclosureCheck>(judged)};
+}
+
+// The texts printed from height `fromY` down, as PageAsText shows them.
+std::string PageFrom(const std::vector<RecordedText>& page, float fromY) {
+    std::vector<RecordedText> below;
+    for (const RecordedText& text : page) {
+        if (text.y >= fromY - 0.5f) {
+            below.push_back(text);
+        }
+    }
+    return testing::PageAsText(below);
+}
+
+TEST(PrintTILInfo, DisclosureCheckBlockFollowsTheAprLines) {
+    LoanEntry entry = Entry("10000", "12", "888.49");
+    entry.firstPeriodDays = "45";
+    const til::TilLoan loan = ComputeLoan(entry);
+    const TilReportCheck check = checkOf(loan, "Monthly", 11.00, 661.88, false);
+    ReportFixture fixture;
+    RecordingSurface surface;
+    PrintTILInfo(surface, loan, fixture.context, &check);
+
+    ASSERT_EQ(surface.documents().size(), 1u);
+    EXPECT_TRUE(surface.documents()[0].ended);
+    const auto page = surface.pageTexts(1, 1);
+    // No case lines: the facts from 820 + 9 steps of 270, the APR lines 17 steps below them; a
+    // blank line before the heading, after it and before each verdict.
+    // Values end at 9020 and the APR values start at 9020 - 8 x 144 (column 55); the sentences
+    // wrap within the 8,310 twips (57 Courier New characters) from the margin to 9020.
+    const std::string expected =
+        "7840\t                    Annual Percentage Rate (APR):      11.1231%\n"
+        "8110\t                       APR (rounded to 3 places):      11.123%\n"
+        "8380\t                       APR (rounded to 2 places):      11.12%\n"
+        "8650\t                          Exact APR (Appendix J):      11.1232%\n"
+        "9190\t     Disclosure check\n"
+        "9730\t                                   Disclosed APR:        11.00%\n"
+        "10000\t                        Disclosed Finance Charge:       $661.88\n"
+        "10270\t          Secured by real property or a dwelling:            No\n"
+        "10810\t     The disclosed APR of 11.00% is understated by 0.1232\n"
+        "11080\t     point; 12 CFR 1026.22(a)(2) allows 0.125 point: accurate.\n"
+        "11620\t     The disclosed finance charge of $661.88 is exact; 12 CFR\n"
+        "11890\t     1026.18(d)(2) allows $10.00: accurate.\n";
+    EXPECT_EQ(PageFrom(page, 7840), expected);
+
+    // The exact APR starts where the APR values start; labels and values keep their edges.
+    const auto four = TextsAtY(page, 7840);
+    const auto exact = TextsAtY(page, 8650);
+    ASSERT_EQ(four.size(), 2u);
+    ASSERT_EQ(exact.size(), 2u);
+    EXPECT_FLOAT_EQ(exact[1].x, four[1].x);
+    EXPECT_FLOAT_EQ(exact[0].right(), 7020);
+    const auto charge = TextsAtY(page, 10000);
+    ASSERT_EQ(charge.size(), 2u);
+    EXPECT_FLOAT_EQ(charge[1].right(), 9020);
+    const auto heading = TextsAtY(page, 9190);
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_TRUE(heading[0].bold);
+    EXPECT_FLOAT_EQ(heading[0].x, 710);
+    for (const RecordedText& text : page) {
+        EXPECT_LE(text.right(), 9020.5f) << text.text;
+        if (text.y >= 7840 && text.y != heading[0].y) {
+            EXPECT_FALSE(text.bold) << text.text;
+        }
+    }
+}
+
+// The 388-day weekly loan in Times New Roman with both case lines: the note that the stepped APR
+// differs from the exact one under the exact APR line, an APR disclosed alone (no finance charge
+// line), secured by a dwelling, each line one step of 315 below the last.
+TEST(PrintTILInfo, TheNoteOfALongFirstPeriodAndAnAprDisclosedAlone) {
+    LoanEntry entry = Entry("1502.50", "129", "17.30", "Weekly");
+    entry.firstPeriodDays = "388";
+    const til::TilLoan loan = ComputeLoan(entry);
+    const TilReportCheck check = checkOf(loan, "Weekly", 17.35, std::nullopt, true);
+    ReportFixture fixture;
+    fixture.context.settingsLine12 = "1";
+    fixture.state.CaseLine1 = "Smith v. Jones, No. 02-1234";
+    fixture.state.CaseLine2 = "Disclosures of a used-car purchase";
+    RecordingSurface surface;
+    PrintTILInfo(surface, loan, fixture.context, &check);
+
+    const auto page = surface.pageTexts(1, 1);
+    const float exactY = 820 + (12 + 20) * 315;
+    const auto exact = TextsAtY(page, exactY);
+    ASSERT_EQ(exact.size(), 2u);
+    EXPECT_EQ(exact[0].text, "Exact APR (Appendix J):");
+    EXPECT_FLOAT_EQ(exact[0].right(), 7380);
+    EXPECT_EQ(exact[1].text, "17.5999%");
+    EXPECT_EQ(TextsAtY(page, exactY - 3 * 315).at(1).text, "17.3508%");
+
+    // The lines below, in order, one step apart (blank lines where a step prints nothing).
+    std::vector<std::string> below;
+    float y = exactY;
+    for (int step = 1; step <= 14; ++step) {
+        std::string line;
+        for (const RecordedText& text : TextsAtY(page, y + static_cast<float>(step * 315))) {
+            line += (line.empty() ? "" : " | ") + text.text;
+        }
+        below.push_back(line);
+    }
+    const std::string note =
+        "The stepped APR of 17.3508% differs from the exact 17.5999% by 0.2491 point.";
+    const std::string verdict =
+        "The disclosed APR of 17.35% is understated by 0.2499 point; 12 CFR 1026.22(a)(2) "
+        "allows 0.125 point: not accurate.";
+    std::string noteLines;
+    std::size_t row = 0;
+    for (; row < below.size() && !below[row].empty(); ++row) {
+        noteLines += (noteLines.empty() ? "" : " ") + below[row];
+    }
+    EXPECT_EQ(noteLines, note);
+    ASSERT_LT(row + 7, below.size());
+    EXPECT_EQ(below[row], "");
+    EXPECT_EQ(below[row + 1], "Disclosure check");
+    EXPECT_EQ(below[row + 2], "");
+    EXPECT_EQ(below[row + 3], "Disclosed APR: | 17.35%");
+    EXPECT_EQ(below[row + 4], "Secured by real property or a dwelling: | Yes");
+    EXPECT_EQ(below[row + 5], "");
+    std::string verdictLines;
+    for (std::size_t next = row + 6; next < below.size() && !below[next].empty(); ++next) {
+        verdictLines += (verdictLines.empty() ? "" : " ") + below[next];
+    }
+    EXPECT_EQ(verdictLines, verdict);
+    for (const RecordedText& text : page) {
+        EXPECT_EQ(text.fontName, "Times New Roman") << text.text;
+        EXPECT_LE(text.right(), 9020.5f) << text.text;
+    }
+}
+
+TEST(WrapToWidth, BreaksAtBlanksWithinTheWidth) {
+    RecordingSurface surface;
+    surface.setFontName("Courier New");
+    surface.setFontSize(12);
+    // Courier New 12 points: 144 twips a character.
+    EXPECT_EQ(WrapToWidth(surface, "aaa bbb ccc", 7 * 144),
+              (std::vector<std::string>{"aaa bbb", "ccc"}));
+    EXPECT_EQ(WrapToWidth(surface, "aaa bbb ccc", 6 * 144),
+              (std::vector<std::string>{"aaa", "bbb", "ccc"}));
+    EXPECT_EQ(WrapToWidth(surface, "  aaa   bbb  ", 100 * 144),
+              (std::vector<std::string>{"aaa bbb"}));
+    EXPECT_EQ(WrapToWidth(surface, "abcdefghij k", 4 * 144),
+              (std::vector<std::string>{"abcdefghij", "k"}));
+    EXPECT_TRUE(WrapToWidth(surface, "   ", 4 * 144).empty());
 }
 
 } // namespace

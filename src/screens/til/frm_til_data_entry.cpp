@@ -4,10 +4,10 @@
 #include "calc/til/result_texts.h"
 #include "calc/til/til_calculate.h"
 #include "calc/til/til_refinement.h"
-#include "screens/til/til_screen_layout.h"
-#include "screens/til/til_screen_texts.h"
 #include "common/number_reading.h"
 #include "reports/print_run_state.h"
+#include "screens/til/til_screen_layout.h"
+#include "screens/til/til_screen_texts.h"
 #include "shell/message_box.h"
 #include "shell/message_window.h"
 #include "shell/settings.h"
@@ -79,6 +79,7 @@ void FrmTILDataEntryNEW::connectControls() {
             &QPushButton::click);
     connect(menus_.exit, &QAction::triggered, this, [this] { Unload(); });
     connect(menus_.aprVariations, &QAction::triggered, this, [this] { Command3_Click(); });
+    connect(menus_.checkDisclosure, &QAction::triggered, this, [this] { CheckDisclosure(); });
     for (int k = 1; k <= 5; ++k) {
         connect(menus_.perseverance[k], &QAction::triggered, this,
                 [this, k] { factorItemClicked(10, k); });
@@ -267,7 +268,9 @@ void FrmTILDataEntryNEW::PressCalculate() {
             bool& flag;
             ~Running() { flag = false; }
         } running{calculating_};
+        clearExactApr();
         Calculate(loan_, host_);
+        showExactApr();
     }
     // What was asked for while the engine worked on the record.
     if (newCaseAfterCalculation_) {
@@ -303,6 +306,8 @@ void FrmTILDataEntryNEW::btnNewCalculation_Click() {
     }
     controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
     ClearResults(host_);
+    clearExactApr();
+    disclosureCheck_ = {};
 }
 
 void FrmTILDataEntryNEW::BackToMenu_Click() {

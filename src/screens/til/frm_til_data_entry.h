@@ -4,11 +4,15 @@
 // through the two print signals.
 #pragma once
 
-#include "screens/til/til_entry_rules.h"
+#include "calc/appj/appj_engine.h"
 #include "calc/til/til_loan.h"
+#include "screens/til/disclosure_check.h"
+#include "screens/til/til_entry_rules.h"
 #include "screens/til/til_screen_host.h"
 #include "screens/til/til_screen_widgets.h"
 #include "shell/screen_window.h"
+
+#include <optional>
 
 namespace ravelle::reports {
 struct PrintRunState;
@@ -55,6 +59,22 @@ public:
     // screen goes when the calculation has returned.
     void Unload();
 
+    // The loan of the last successful Calculate through the exact engine of Appendix J, shown in
+    // ExactApr (frm_til_data_entry_disclosure.cpp); none before one, after a new case, and when
+    // the engine refused the loan (ExactAprNote then says why).
+    const std::optional<appj::AppjResult>& exactResult() const { return exact_; }
+
+    // "Check a Disclosure..." (Ctrl+D): Calculate, then the dialog, prefilled from the last check
+    // of the case, judging against the exact result. Its last check becomes the case's.
+    void CheckDisclosure();
+
+    // The entries of the case's last disclosure check (empty: none), which the case file keeps
+    // and the calculations report prints. A new case clears them.
+    const DisclosureCheckEntries& disclosureCheck() const { return disclosureCheck_; }
+    void setDisclosureCheck(DisclosureCheckEntries entries) {
+        disclosureCheck_ = std::move(entries);
+    }
+
 signals:
     // btnPrintInformation and File, Print, "Print - facts on this screen".
     void printCalculationsRequested();
@@ -88,6 +108,10 @@ private:
     void lostFocus(EntryControl control);
     void moveFocus(FocusTarget target);
 
+    // The exact APR after Calculate, and its fields emptied.
+    void showExactApr();
+    void clearExactApr();
+
     TilScreenContext context_;
     TilLoan loan_;
     TilEntryTexts texts_;
@@ -95,6 +119,8 @@ private:
     TilScreenControls controls_;
     TilScreenMenus menus_;
     TilScreenHost host_;
+    std::optional<appj::AppjResult> exact_;
+    DisclosureCheckEntries disclosureCheck_;
 
     bool showingTexts_ = false;
     bool calculating_ = false;

@@ -102,6 +102,14 @@ void CheckEntryValue(std::string_view text, float maximum, int EntryKind, int& E
     }
 }
 
+double DollarFieldValue(std::string_view text) {
+    return centsOf(text);
+}
+
+std::string DollarFieldText(std::string_view text) {
+    return shownAmount(text);
+}
+
 const EntryControlFacts& FactsOf(EntryControl field) {
     return kEntryControls[static_cast<std::size_t>(field)];
 }

@@ -30,6 +30,11 @@ inline constexpr int kEntryKindDollarAmount = 4;
 // A refusal shows its message and sets EntryFailed to 1; otherwise EntryFailed is untouched.
 void CheckEntryValue(std::string_view text, float maximum, int EntryKind, int& EntryFailed);
 
+// A dollar field's text after it was left and accepted: the amount as the record keeps it
+// (rounded to cents) and as the field shows it ("###,###.00" right-aligned in 13 characters).
+double DollarFieldValue(std::string_view text);
+std::string DollarFieldText(std::string_view text);
+
 // The entry controls, in the order the help topics, the labels and the tab order follow.
 enum class EntryControl {
     AmountFinanced,

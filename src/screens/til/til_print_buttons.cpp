@@ -1,18 +1,21 @@
 // The TIL screen's two print runs.
 #include "screens/til/til_print_buttons.h"
 
-#include "screens/til/frm_til_data_entry.h"
 #include "reports/schedule_report.h"
 #include "reports/til_report.h"
+#include "screens/til/frm_til_data_entry.h"
 #include "shell/toolkit.h"
 
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 namespace ravelle::print {
 namespace {
 
-using TilReport = void (*)(reports::PrinterSurface&, const til::TilLoan&, reports::ReportContext&);
+using TilReport = void (*)(reports::PrinterSurface&, const til::FrmTILDataEntryNEW&,
+                           reports::ReportContext&);
 
 // What a TIL run does after Calculate, with the loan it left: false ends the run.
 using AfterCalculate = bool (*)(til::FrmTILDataEntryNEW&, til::TilLoan&);
@@ -38,7 +41,7 @@ PrintJob TilJob(til::FrmTILDataEntryNEW& screen, std::string noticeText, std::st
         .report =
             [window, report](reports::PrinterSurface& surface, reports::ReportContext& context) {
                 if (!window.isNull()) {
-                    report(surface, window->loan(), context);
+                    report(surface, *window, context);
                 }
             },
     };
@@ -71,16 +74,36 @@ bool ScheduleMayPrint(til::FrmTILDataEntryNEW&, til::TilLoan& loan) {
     return true;
 }
 
+// The calculations report, with the case's disclosure check judged against the exact APR of the
+// Calculate the run has just made (without an exact APR there is nothing to judge against, and
+// the report is printed without the check).
+void PrintCalculations(reports::PrinterSurface& surface, const til::FrmTILDataEntryNEW& screen,
+                       reports::ReportContext& context) {
+    std::optional<reports::TilReportCheck> check;
+    if (!screen.disclosureCheck().empty() && screen.exactResult()) {
+        const tolerance::Disclosed disclosed = til::DisclosedFigures(screen.disclosureCheck());
+        check = reports::TilReportCheck{
+            disclosed,
+            {*screen.exactResult(), tolerance::JudgeDisclosure(*screen.exactResult(), disclosed)}};
+    }
+    reports::PrintTILInfo(surface, screen.loan(), context, check ? &*check : nullptr);
+}
+
+void PrintSchedule(reports::PrinterSurface& surface, const til::FrmTILDataEntryNEW& screen,
+                   reports::ReportContext& context) {
+    reports::PrintScheduleNew(surface, screen.loan(), context);
+}
+
 } // namespace
 
 PrintJob TilCalculationsJob(til::FrmTILDataEntryNEW& screen) {
     return TilJob(screen, "TIL Info", "TIL Calculations.pdf", CalculationsMayPrint,
-                  reports::PrintTILInfo);
+                  PrintCalculations);
 }
 
 PrintJob TilScheduleJob(til::FrmTILDataEntryNEW& screen) {
     return TilJob(screen, "TIL Schedule", "Schedule of Payments.pdf", ScheduleMayPrint,
-                  reports::PrintScheduleNew);
+                  PrintSchedule);
 }
 
 void ConnectTilPrintButtons(til::FrmTILDataEntryNEW& screen, PrintRunner& printing) {

@@ -68,6 +68,9 @@ TilScreenControls BuildTilScreenControls(QWidget* parent) {
     built.fill("Text2", controls.Text2);
     built.fill("APR", controls.APR);
     built.fill("Label1", controls.Label1);
+    controls.LabelExactApr = built.as<QLabel>("LabelExactApr");
+    controls.ExactApr = built.as<QLineEdit>("ExactApr");
+    controls.ExactAprNote = built.as<QLabel>("ExactAprNote");
     for (const EntryControlFacts& facts : kEntryControls) {
         controls.entryControls[static_cast<std::size_t>(facts.field)] =
             built.widget(facts.objectName);
@@ -124,8 +127,16 @@ TilScreenMenus BuildTilScreenMenus(QMainWindow* window) {
     addFactorMenu(QStringLiteral("Speed"), QStringLiteral("Menu2SubItem2"), menus.speed);
     shell::AddMenuSeparator(options);
 
-    menus.aprVariations = bar->addAction(QStringLiteral(" Permissible APR &Variations"));
-    menus.aprVariations->setObjectName(QStringLiteral("Menu1(4)"));
+    menus.variations = shell::AddScreenMenu(bar, QStringLiteral(" Permissible APR &Variations"),
+                                            QStringLiteral("MenuAprVariations"));
+    shell::AddMenuSeparator(menus.variations);
+    menus.aprVariations =
+        shell::AddMenuItem(menus.variations, QStringLiteral("Permissible APR &Variations"),
+                           QStringLiteral("Menu1(4)"));
+    menus.checkDisclosure = shell::AddMenuItem(
+        menus.variations, QStringLiteral("Check a &Disclosure..."),
+        QStringLiteral("MenuCheckDisclosure"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    shell::AddMenuSeparator(menus.variations);
     return menus;
 }
 

@@ -47,6 +47,11 @@ struct TilScreenControls {
     QLineEdit* TestNumber3 = nullptr;
     std::array<QLabel*, 13> Label1{};
 
+    // The exact APR of Appendix J, its label, and the red note beside them.
+    QLabel* LabelExactApr = nullptr;
+    QLineEdit* ExactApr = nullptr;
+    QLabel* ExactAprNote = nullptr;
+
     // The seven entry controls above by EntryControl (til_entry_rules.h), in tab order.
     std::array<QWidget*, 7> entryControls{};
 };
@@ -56,8 +61,9 @@ struct TilScreenControls {
 // stop sign on StopButton.
 TilScreenControls BuildTilScreenControls(QWidget* parent);
 
-// The menu bar: "  &File  " (Menu1(0)), " &Options" (Menu1(1)) and the acting title
-// " Permissible APR &Variations" (Menu1(4)).
+// The menu bar: "  &File  " (Menu1(0)), " &Options" (Menu1(1)) and " Permissible APR
+// &Variations", whose first item (Menu1(4)) opens the explanation the title used to open and whose
+// second checks a disclosure (Ctrl+D).
 struct TilScreenMenus {
     QMenu* file = nullptr;
     QAction* newCase = nullptr;             // Menu1SubItem(1)
@@ -66,7 +72,9 @@ struct TilScreenMenus {
     QAction* exit = nullptr;                // Menu1SubItem(5)
     std::array<QAction*, 6> perseverance{}; // Menu2SubItem1(1) to (5); [0] unused
     std::array<QAction*, 6> speed{};        // Menu2SubItem2(1) to (5); [0] unused
+    QMenu* variations = nullptr;            // MenuAprVariations
     QAction* aprVariations = nullptr;       // Menu1(4)
+    QAction* checkDisclosure = nullptr;     // MenuCheckDisclosure
 };
 
 TilScreenMenus BuildTilScreenMenus(QMainWindow* window);

@@ -2,12 +2,12 @@
 // typed on the screen, calculated and printed on the recording surface; the runs that end early
 // (a refused calculation, a missing entry); the period blocks of a weekly schedule; and a
 // schedule written to a PDF file through the answered save dialog.
-#include "screens/til/frm_til_data_entry.h"
-#include "screens/til/til_print_buttons.h"
 #include "print_test_support.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
 #include "screen_printing.h"
+#include "screens/til/frm_til_data_entry.h"
+#include "screens/til/til_print_buttons.h"
 #include "shell/toolkit.h"
 #include "til_screen_fixture.h"
 
@@ -116,6 +116,36 @@ private slots:
         QCOMPARE(printing->screen.boxes.shown().size(), 0u);
         QCOMPARE(shell::MousePointer(&screen()), shell::pointer::kArrow);
         QCOMPARE(Qs(printing->screen.printRun.CaseLine1), QStringLiteral("Doe v. Roe, No. 12"));
+    }
+
+    // Without a disclosure check the report ends with the APR lines; with the case's check it
+    // goes on with the exact APR and the check's block, judged against the run's own Calculate.
+    void printCalculationsWithTheDisclosureCheck() {
+        printing->screen.typeLoan("10000", "12", "888.49", "45");
+        printing->dialogs.then(OkCaseDescription());
+        printing->dialogs.then(PrintNow());
+        printing->press(controls().btnPrintInformation);
+        QCOMPARE(surface->documents().size(), 1u);
+        QCOMPARE(documentTexts(*surface, 1).last(), QStringLiteral("11.12%"));
+
+        screen().setDisclosureCheck(
+            {.apr = "11.00", .financeCharge = "       661.88", .securedByDwelling = false});
+        printing->dialogs.then(OkCaseDescription());
+        printing->dialogs.then(PrintNow());
+        printing->press(controls().btnPrintInformation);
+        QCOMPARE(surface->documents().size(), 2u);
+        const QStringList texts = documentTexts(*surface, 2);
+        const QStringList tail = texts.mid(texts.indexOf(QStringLiteral("11.12%")));
+        QCOMPARE(tail.mid(0, 10),
+                 (QStringList{"11.12%", "Exact APR (Appendix J):", "11.1232%", "Disclosure check",
+                              "Disclosed APR:", "11.00%", "Disclosed Finance Charge:", "$661.88",
+                              "Secured by real property or a dwelling:", "No"}));
+        QCOMPARE(tail.mid(10).join(' '),
+                 QStringLiteral("The disclosed APR of 11.00% is understated by 0.1232 point; 12 "
+                                "CFR 1026.22(a)(2) allows 0.125 point: accurate. The disclosed "
+                                "finance charge of $661.88 is exact; 12 CFR 1026.18(d)(2) allows "
+                                "$10.00: accurate."));
+        QCOMPARE(printing->screen.boxes.shown().size(), 0u);
     }
 
     // The schedule from File, Print: numlines 12 for a monthly loan, one yearly block.
