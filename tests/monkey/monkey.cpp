@@ -348,6 +348,13 @@ void Monkey::act() {
             }
         }
         if (windows.isEmpty()) {
+            // Inside an action still running (a dialog's button that closes it and pumps
+            // events), the window is gone until that action returns and keepGoing brings one
+            // back: only a step with nothing running below it finds the program without a window.
+            if (depth_ > 1) {
+                note(QStringLiteral("no window while the last action ends"));
+                return;
+            }
             note(QStringLiteral("no window to play on"));
             ++idle_;
             return;
@@ -394,6 +401,10 @@ void Monkey::pressKey(QWidget* window) {
         Keystroke(window, key, Qt::NoModifier, TextOfKey(key));
     } else if (kind < 9) {
         const Qt::Key key = kShortcutKeys[below(static_cast<int>(std::size(kShortcutKeys)))];
+        if (key == Qt::Key_V && pasteAllowed_ && focus != nullptr && !pasteAllowed_(focus)) {
+            note(QStringLiteral("Ctrl+V on %1 left out").arg(on));
+            return;
+        }
         note(QStringLiteral("Ctrl+%1 on %2").arg(QChar(key)).arg(on));
         Keystroke(window, key, Qt::ControlModifier, QString());
     } else {
@@ -425,13 +436,13 @@ void Monkey::click(QWidget* within) {
 void Monkey::paste(QWidget* within) {
     QList<QWidget*> boxes;
     for (QWidget* widget : ReachableWidgets(within)) {
-        if (isTextBox(widget)) {
+        if (isTextBox(widget) && (!pasteAllowed_ || pasteAllowed_(widget))) {
             boxes << widget;
         }
     }
     QWidget* target = boxes.isEmpty() ? QApplication::focusWidget()
                                       : boxes[below(static_cast<int>(boxes.size()))];
-    if (target == nullptr) {
+    if (target == nullptr || (pasteAllowed_ && !pasteAllowed_(target))) {
         return;
     }
     const QString text = randomText();

@@ -69,6 +69,12 @@ public:
     // The actions played, by kind, and the boxes answered: "keys 1120, clicks 640, ...".
     QString summary() const;
 
+    // Boxes the monkey pastes into (its paste action and Ctrl+V): every box unless set. A box
+    // refused here gets its text by typed keys only.
+    void setPasteTargets(std::function<bool(const QWidget*)> allowed) {
+        pasteAllowed_ = std::move(allowed);
+    }
+
     // A random text of the kinds users type and paste: amounts, counts, dates, words, blanks,
     // long texts and characters beyond ASCII.
     QString randomText();
@@ -94,6 +100,7 @@ private:
     std::mt19937 random_;
     Check check_;
     std::function<void()> keepGoing_;
+    std::function<bool(const QWidget*)> pasteAllowed_;
     int played_ = 0;
     int depth_ = 0; // actions of the monkey still running below the current step
     int boxesAnswered_ = 0;

@@ -63,6 +63,8 @@ public:
             .printers = printers,
             .settings = settings,
             .programDirectory = QString::fromStdString(directory.path().string()),
+            .dataDirectory = {},
+            .prepareUserFiles = {},
             .anotherCopyRunning = [] { return false; },
         });
         printing = std::make_unique<print::PrintRunner>(print::PrintServices{
