@@ -90,6 +90,24 @@ bool hasArgument(const std::vector<std::string>& args, std::string_view arg) {
     return std::find(args.begin() + 1, args.end(), arg) != args.end();
 }
 
+// Whether --help stands as an option, walking the arguments as the option layer does: the
+// argument after an option that takes a value is that value ("--begin --help" is a date), the
+// flags take none.
+bool asksForHelp(const std::vector<std::string>& args) {
+    constexpr std::string_view kFlags[] = {"--json", "--help", "--secured-by-dwelling"};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") {
+            return true;
+        }
+        const bool flag = std::find(std::begin(kFlags), std::end(kFlags), arg) != std::end(kFlags);
+        if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos && !flag) {
+            ++i; // its value
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -122,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckEqual(std::string(), out.str(), "a usage error prints no result", context);
         return 0;
     }
-    if (hasArgument(args, "--help")) {
+    if (asksForHelp(args)) {
         CheckEqual(cli::kExitSuccess, status, "--help succeeds", context);
         Check(out.str().rfind("Usage: ravelle-cli " + args[0], 0) == 0, "--help prints the usage",
               context);
