@@ -17,6 +17,7 @@ libbenchmark-dev
 nlohmann-json3-dev
 clang-14
 libclang-rt-14-dev
+libcsv-dev
 fonts-liberation2
 fonts-dejavu-core
 poppler-utils

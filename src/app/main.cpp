@@ -6,6 +6,8 @@
 #include "reports/print_run_state.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
+#include "screens/irregular/frm_irregular.h"
+#include "screens/irregular/irregular_print_buttons.h"
 #include "screens/rule78/frm_rule78_data.h"
 #include "screens/rule78/rule78_print_button.h"
 #include "screens/til/frm_til_data_entry.h"
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         .mainMenu = &menu,
     });
 
-    // The calculator screens register here: menu.setTilScreen(...), menu.setRule78Screen(...).
+    // The calculator screens register here.
     menu.setTilScreen([&printRun, &printing](auto& m) {
         auto* screen = new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m, &printRun});
         ravelle::print::ConnectTilPrintButtons(*screen, printing);
@@ -102,6 +104,16 @@ int main(int argc, char** argv) {
     menu.setRule78Screen([&printing](auto& m) {
         return new ravelle::rule78::FrmRule78Data(
             {m.settings(), &m, ravelle::print::Rule78PrintRun(printing)});
+    });
+
+    menu.setIrregularScreen([&printing](auto& m) {
+        return new ravelle::irregular::FrmIrregular({
+            .settings = m.settings(),
+            .mainMenu = &m,
+            .printCalculations = ravelle::print::IrregularCalculationsRun(printing),
+            .printSchedule = ravelle::print::IrregularScheduleRun(printing),
+            .today = ravelle::TodayFromClock,
+        });
     });
 
     terminationSignals.answerFor(menu);

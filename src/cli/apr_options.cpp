@@ -26,6 +26,32 @@ std::size_t indexOf(std::span<const std::string_view> words, std::string_view wo
 
 } // namespace
 
+std::string NameOfValue(std::string_view option, ValueNaming naming) {
+    if (naming == ValueNaming::Option) {
+        return "--" + std::string(option);
+    }
+    std::string column(option);
+    std::replace(column.begin(), column.end(), '-', '_');
+    return column;
+}
+
+std::optional<std::string_view> FrequencyListTextOf(std::string_view word) {
+    const std::size_t index = indexOf(kFrequencyWords, word);
+    if (index == kFrequencyWords.size()) {
+        return std::nullopt;
+    }
+    return til::kFrequencies[index].listText;
+}
+
+std::string FrequencyWordList() {
+    std::string list;
+    for (const std::string_view word : kFrequencyWords) {
+        list += list.empty() ? "" : ", ";
+        list += word;
+    }
+    return list;
+}
+
 const std::string_view kAprLoanOptionsHelp =
     "  --amount-financed AMOUNT   amount financed, as typed into its field ($1,234.567 is "
     "1,234.57)\n"
@@ -68,15 +94,20 @@ std::string leftField(const ParsedOptions& options, std::string_view name,
                          " is empty; leave the option out when "
                          "nothing was disclosed");
     }
-    std::string text = *typed;
+    return LeaveDisclosureField(name, ValueNaming::Option, *typed, leave);
+}
+
+} // namespace
+
+std::string LeaveDisclosureField(std::string_view option, ValueNaming naming,
+                                 const std::string& typed, bool (*leave)(std::string&)) {
+    std::string text = typed;
     if (const std::optional<std::string> refused = til::LeaveQuietly(leave, text)) {
-        throw UsageError("--" + std::string(name) + " \"" + *typed +
+        throw UsageError(NameOfValue(option, naming) + " \"" + typed +
                          "\": " + shell::ShownText(*refused));
     }
     return text;
 }
-
-} // namespace
 
 til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options) {
     til::DisclosureCheckEntries entries;
@@ -94,8 +125,8 @@ til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options) 
 AprRequest ReadAprRequest(const ParsedOptions& options) {
     AprRequest request;
     // Typing 1 payment chooses "Actual Days"; choosing "Actual Days" makes it 1 payment.
-    const std::string_view frequency = ChooseWord(options, "frequency", kFrequencyWords, "monthly");
-    request.frequencyListText = til::kFrequencies[indexOf(kFrequencyWords, frequency)].listText;
+    request.frequencyListText =
+        *FrequencyListTextOf(ChooseWord(options, "frequency", kFrequencyWords, "monthly"));
     const std::optional<std::string> payments = options.Value("payments");
     if (payments && LeadingNumber(*payments) == 1.0 && !options.Has("frequency")) {
         request.frequencyListText = til::kActualDays;

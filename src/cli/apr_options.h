@@ -32,6 +32,17 @@ inline constexpr std::array<OptionDefinition, 10> kAprLoanOptions{{
 // The lines of --help that describe the loan options.
 extern const std::string_view kAprLoanOptionsHelp;
 
+// How a refusal names the value it refuses: "--first-period-days" on the command line,
+// "first_period_days" for a column of a batch file.
+enum class ValueNaming { Option, Column };
+std::string NameOfValue(std::string_view option, ValueNaming naming);
+
+// The list text of a --frequency word ("monthly" gives "Monthly", "actual-days" "Actual Days"),
+// or nothing for a word not in the list.
+std::optional<std::string_view> FrequencyListTextOf(std::string_view word);
+// The --frequency words, comma-separated, in the order of the list.
+std::string FrequencyWordList();
+
 // The figures a creditor disclosed for the loan, judged against its exact APR ("apr" and
 // "print til").
 inline constexpr std::array<OptionDefinition, 3> kDisclosureOptions{{
@@ -54,6 +65,10 @@ struct AprRequest {
     std::string_view perseverance; // settings line 10: "2", "4", "8" or "16"
     std::string_view speed;        // settings line 11: "1", "2", "4" or "8"
     int answer = til::kAnswerYes;  // how every question of Calculate is answered
+    // Every question gets its preselected button instead of `answer`: No for Calculate's
+    // questions, Yes for the entry fields' single-payment question.
+    bool answerPreselected = false;
+    ValueNaming naming = ValueNaming::Option; // how refusals name the values
     // The disclosed figures as the disclosure check's fields leave them; empty: none given.
     til::DisclosureCheckEntries disclosure;
 };
@@ -67,11 +82,19 @@ AprRequest ReadAprRequest(const ParsedOptions& options);
 // --secured-by-dwelling without a disclosed figure.
 til::DisclosureCheckEntries ReadDisclosureOptions(const ParsedOptions& options);
 
+// What the disclosure check's field `leave` (til::LeaveDisclosedAprField,
+// til::LeaveDisclosedFinanceChargeField) makes of `typed`: empty for a blank text, nothing
+// disclosed. Throws UsageError naming the value `option` when the field refuses it, with the
+// field's message.
+std::string LeaveDisclosureField(std::string_view option, ValueNaming naming,
+                                 const std::string& typed, bool (*leave)(std::string&));
+
 // Fills the record and the host's entry texts through the TIL screen's entry rules, as a user
 // would: each given value is typed into its field in tab order and the field is left, the
 // frequency is chosen in the list, and the rules' message boxes are recorded in host.shown (a
-// question answered with request.answer). Throws UsageError, naming the option, for a key the
-// field does not take, a value longer than it holds, or an entry it refuses (with its message).
+// question answered as the request says). Throws UsageError, naming the value as
+// request.naming says, for a key the field does not take, a value longer than it holds, or an
+// entry it refuses (with its message).
 void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host);
 
 // One calculation of the request, as the Calculate button runs it, and after a calculation that

@@ -5,6 +5,7 @@
 #include "calc/tolerance/disclosed_apr.h"
 #include "common/display_format.h"
 #include "common/number_reading.h"
+#include "screens/irregular/irregular_cells.h"
 #include "screens/rule78/amount_entry.h"
 
 #include <nlohmann/json.hpp>
@@ -28,20 +29,11 @@ struct FieldError {
     std::string message;
 };
 
-// The frequency words of a series, in the order the messages list them.
-constexpr std::array<std::string_view, 9> kFrequencyWords{
-    "weekly",           "every-two-weeks", "every-four-weeks", "semimonthly", "monthly",
-    "every-two-months", "quarterly",       "every-six-months", "annually"};
-
 constexpr std::size_t kMaxKeysPerObject = 32;
 constexpr std::size_t kShownTextLength = 40;
 
 std::string wordList() {
-    std::string list;
-    for (const std::string_view word : kFrequencyWords) {
-        list += (list.empty() ? "" : ", ") + std::string(word);
-    }
-    return list;
+    return irregular::FrequencyWordList();
 }
 
 // A text as a message quotes it, cut short (on a character boundary) when it is long.
@@ -173,10 +165,9 @@ int readWhole(const json& value, const std::string& path, int minimum, int maxim
 
 appj::UnitPeriod readFrequency(const json& value, const std::string& path) {
     if (value.is_string()) {
-        for (const std::string_view word : kFrequencyWords) {
-            if (value.get_ref<const std::string&>() == word) {
-                return *appj::UnitPeriodNamed(word);
-            }
+        if (const std::optional<appj::UnitPeriod> unit =
+                irregular::FrequencyNamed(value.get_ref<const std::string&>())) {
+            return *unit;
         }
     }
     throw FieldError{path + " must be one of " + wordList() + ", not " + shown(value) + "."};

@@ -36,7 +36,8 @@ private:
 // The screen's entry controls as a user meets them, on the loan record.
 class LoanTyping {
 public:
-    LoanTyping(til::TilLoan& loan, til::MemoryTilHost& host) : host_(host), rules_(loan, texts_) {
+    LoanTyping(til::TilLoan& loan, til::MemoryTilHost& host, ValueNaming naming)
+        : host_(host), naming_(naming), rules_(loan, texts_) {
         // The screen loads with "Monthly" chosen and its days in the days field.
         rules_.Load();
     }
@@ -46,7 +47,8 @@ public:
     // then shown) is a usage error naming `option`.
     void type(EntryControl field, std::string_view option, const std::string& typed) {
         const EntryControlFacts& facts = til::FactsOf(field);
-        checkKeys(facts, option, typed);
+        const std::string quoted = NameOfValue(option, naming_) + " \"" + typed + "\": ";
+        checkKeys(facts, quoted, typed);
         rules_.GotFocus(field);
         // Entering the field selected its whole text: the first key replaces it.
         std::string& text = texts_.textOf(field);
@@ -59,7 +61,7 @@ public:
             text += key;
             edited(field);
         }
-        leave(field, option, typed);
+        leave(field, quoted);
     }
 
     // Enters the frequency list, clicks `listText` in it and leaves it.
@@ -83,10 +85,9 @@ public:
 
 private:
     // Every key of `typed` must get through the field's key filter, and the field must hold it.
-    static void checkKeys(const EntryControlFacts& facts, std::string_view option,
+    static void checkKeys(const EntryControlFacts& facts, const std::string& quoted,
                           const std::string& typed) {
         const bool amount = facts.actionCode == til::kAmountKeys;
-        const std::string quoted = "--" + std::string(option) + " \"" + typed + "\": ";
         const std::string digitsOnly = quoted + "only up to " + std::to_string(facts.maxLength) +
                                        " digits can be typed into this field";
         for (const char key : typed) {
@@ -113,7 +114,7 @@ private:
         }
     }
 
-    void leave(EntryControl field, std::string_view option, const std::string& typed) {
+    void leave(EntryControl field, const std::string& quoted) {
         const std::size_t shownBefore = host_.shown.size();
         const til::LeaveOutcome outcome = rules_.LostFocus(field);
         if (outcome.focusBack) {
@@ -121,13 +122,14 @@ private:
             const std::string why = host_.shown.size() > shownBefore
                                         ? shell::ShownText(host_.shown.back().text)
                                         : std::string("the field refused the entry");
-            throw UsageError("--" + std::string(option) + " \"" + typed + "\": " + why);
+            throw UsageError(quoted + why);
         }
         // A Yes to the single-payment question presses Calculate, which the command does anyway
         // once every field is entered.
     }
 
     til::MemoryTilHost& host_;
+    ValueNaming naming_;
     til::TilEntryTexts texts_;
     til::TilEntryRules rules_;
 };
@@ -138,10 +140,13 @@ void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilH
     host.perseverance = std::string(request.perseverance);
     host.speed = std::string(request.speed);
     host.answer = request.answer;
+    if (request.answerPreselected) {
+        host.answerOf = shell::DefaultResultOf;
+    }
 
     EntryMessages messages(host);
     const shell::ScopedMessageBoxResponder answering(messages);
-    LoanTyping typing(loan, host);
+    LoanTyping typing(loan, host, request.naming);
     typing.type(EntryControl::AmountFinanced, "amount-financed", request.amountFinanced);
     // Typing 1 payment chooses "Actual Days"; more than 1 returns the list to "Monthly".
     typing.type(EntryControl::NumPayments, "payments", request.payments);
@@ -158,7 +163,9 @@ void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilH
     // typed there means the most common payment.
     if (request.firstPayment || request.finalPayment) {
         if (!typing.irregularEnabled()) {
-            throw UsageError("--first-payment and --final-payment need at least 2 payments");
+            throw UsageError(NameOfValue("first-payment", request.naming) + " and " +
+                             NameOfValue("final-payment", request.naming) +
+                             " need at least 2 payments");
         }
         if (request.firstPayment) {
             typing.type(EntryControl::IrregFirstPayment, "first-payment", *request.firstPayment);

@@ -1,6 +1,7 @@
 // ravelle-cli: the command-line front end over the program's engines. The first argument names
 // a subcommand; each subcommand parses the rest itself.
 #include "cli/apr_command.h"
+#include "cli/batch_command.h"
 #include "cli/irregular_command.h"
 #include "cli/options.h"
 #include "cli/print_command.h"
@@ -22,8 +23,10 @@ constexpr std::array kSubcommands{
     Subcommand{"rule78", "Rule of 78s refund of the charges", ravelle::cli::RunRule78Command},
     Subcommand{"irregular", "APR of any advances and payments (Appendix J), disclosure verdicts",
                ravelle::cli::RunIrregularCommand},
+    Subcommand{"batch", "APR and disclosure verdicts of every loan of a CSV file",
+               ravelle::cli::RunBatchCommand},
 #ifdef RAVELLE_CLI_PRINT
-    Subcommand{"print", "Print the TIL report, the schedule of payments or the Rule of 78s report",
+    Subcommand{"print", "Print the TIL, Rule of 78s or Irregular Payments reports",
                ravelle::cli::RunPrintCommand},
 #endif
 };

@@ -26,7 +26,8 @@ void ParsedOptions::Set(std::string_view name, std::string value) {
 }
 
 ParsedOptions ParseOptions(std::span<const std::string> args,
-                           std::initializer_list<std::span<const OptionDefinition>> groups) {
+                           std::initializer_list<std::span<const OptionDefinition>> groups,
+                           std::vector<std::string>* operands) {
     std::vector<OptionDefinition> definitions;
     for (const std::span<const OptionDefinition> group : groups) {
         definitions.insert(definitions.end(), group.begin(), group.end());
@@ -34,12 +35,23 @@ ParsedOptions ParseOptions(std::span<const std::string> args,
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+        if (operands != nullptr && (arg == "-" || !arg.starts_with('-'))) {
+            operands->push_back(arg);
+            continue;
+        }
+        // A one-letter alias ("-o") stands for its option's long name.
+        const auto alias =
+            std::find_if(definitions.begin(), definitions.end(), [&](const OptionDefinition& s) {
+                return s.letter != '\0' && arg.size() == 2 && arg[0] == '-' && arg[1] == s.letter;
+            });
+        if (alias == definitions.end() && (arg.size() < 3 || arg.compare(0, 2, "--") != 0)) {
             throw UsageError("unexpected argument \"" + arg + "\" (options start with --)");
         }
-        std::string_view name = std::string_view(arg).substr(2);
+        std::string_view name =
+            alias != definitions.end() ? alias->name : std::string_view(arg).substr(2);
         std::optional<std::string> inlineValue;
-        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+        if (const std::size_t equals = name.find('=');
+            alias == definitions.end() && equals != std::string_view::npos) {
             inlineValue = std::string(name.substr(equals + 1));
             name = name.substr(0, equals);
         }

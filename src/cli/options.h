@@ -30,6 +30,7 @@ public:
 struct OptionDefinition {
     std::string_view name; // without the leading "--"
     bool takesValue;
+    char letter = '\0'; // a one-letter alias ("-o"), or none
 };
 
 class ParsedOptions {
@@ -49,11 +50,13 @@ inline constexpr std::array<OptionDefinition, 2> kJsonAndHelpOptions{{
     {"help", false},
 }};
 
-// Parses every argument against the definitions of all `groups` together. Throws UsageError for
-// an argument that is not a known option, an option without its value, a flag given a value, or
-// an option given twice.
+// Parses every argument against the definitions of all `groups` together. With `operands`, the
+// arguments that are not options (those not starting with "-", and "-" itself) are put there in
+// order; without, they are refused. Throws UsageError for an argument that is not a known option,
+// an option without its value, a flag given a value, or an option given twice.
 ParsedOptions ParseOptions(std::span<const std::string> args,
-                           std::initializer_list<std::span<const OptionDefinition>> groups);
+                           std::initializer_list<std::span<const OptionDefinition>> groups,
+                           std::vector<std::string>* operands = nullptr);
 
 // Runs `command` for the subcommand named `commandName` ("apr", "print rule78"). A UsageError it
 // throws is told on `err`, followed by where the options are listed, and gives kExitUsage.

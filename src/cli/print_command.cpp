@@ -4,6 +4,7 @@
 
 #include "cli/apr_options.h"
 #include "cli/options.h"
+#include "cli/print_irregular_command.h"
 #include "cli/print_rule78_command.h"
 #include "cli/print_setup.h"
 #include "common/calendar_date.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kPrintHelpHead =
     "computed as the apr command computes it, to a PDF file or to a system printer. No display\n"
     "is needed: without a Qt platform the offscreen one is used.\n"
     "The Rule of 78s report: ravelle-cli print rule78 --help.\n"
+    "The Irregular Payments reports: ravelle-cli print irregular --help.\n"
     "\n"
     "Loan options:\n";
 
@@ -102,8 +104,12 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
         if (args[0] == "rule78") {
             return RunPrintRule78Command(args.subspan(1), out, err);
         }
+        if (args[0] == "irregular") {
+            return RunPrintIrregularCommand(args.subspan(1), out, err);
+        }
         if (std::find(kReports.begin(), kReports.end(), args[0]) == kReports.end()) {
-            throw UsageError("the report is rule78, til or schedule (not \"" + args[0] + "\")");
+            throw UsageError("the report is rule78, irregular, til or schedule (not \"" + args[0] +
+                             "\")");
         }
         const ParsedOptions options =
             args[0] == "til" ? ParseOptions(args.subspan(1),

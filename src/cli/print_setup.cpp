@@ -24,8 +24,9 @@ const char* const kPrintOptionsHelp =
     "  --copies N                 copies in the one document, 1 to 9 (default 1)\n"
     "  --case-line-1 TEXT         first case description line, up to 75 characters\n"
     "  --case-line-2 TEXT         second case description line, up to 75 characters\n"
-    "  --font courier|times       report font of the TIL and Rule of 78s reports (default\n"
-    "                             courier); the schedule always prints in Courier New\n"
+    "  --font courier|times       report font of the TIL, Rule of 78s and Irregular Payments\n"
+    "                             reports (default courier); the TIL schedule always prints\n"
+    "                             in Courier New\n"
     "  --offset TWIPS             vertical print offset, as settings line 18, 0 to 900\n"
     "                             (default 0)\n"
     "  --help                     this text\n";

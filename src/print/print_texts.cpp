@@ -24,6 +24,10 @@ std::string PrinterSetupQuestion() {
 }
 
 std::array<std::string_view, 2> CaseDescriptionExamples(int caller) {
+    if (caller == 3) {
+        return {"Okafor v. Lakeshore Home Improvement Co., Case No. 26-0311",
+                "APR of a home repair loan with skipped payments"};
+    }
     if (caller == 2) {
         return {"Baxter v. Midland Consumer Finance Co., Case No. 99-4471",
                 "Interest refund calculations on the sale of a bedroom set"};
@@ -40,7 +44,7 @@ std::string CaseDescriptionHint(int caller) {
     hint += kBlankLine;
     hint += "For example:";
     hint += kBlankLine;
-    if (caller == 1 || caller == 2) {
+    if (caller >= 1 && caller <= 3) {
         const std::array<std::string_view, 2> examples = CaseDescriptionExamples(caller);
         hint += kExampleIndent;
         hint += examples[0];

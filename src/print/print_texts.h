@@ -18,12 +18,13 @@ std::string TrayUnavailableText(std::string_view trayText);
 // The question before the system's printer set-up dialog (OK / Cancel, Cancel preselected).
 std::string PrinterSetupQuestion();
 
-// The hint of the Case Description dialog. Callers 1 (TIL screen) and 2 (Rule of 78s screen) add
+// The hint of the Case Description dialog. Callers 1 (TIL screen), 2 (Rule of 78s screen) and 3
+// (Irregular Payments screen) add
 // their example caption lines and the advice on the length of a line; any other caller ends the
 // hint after "For example:" and its blank line.
 std::string CaseDescriptionHint(int caller);
 
-// The two example caption lines of a caller (1 or 2), without their indent.
+// The two example caption lines of a caller (1 to 3), without their indent.
 std::array<std::string_view, 2> CaseDescriptionExamples(int caller);
 
 // The text of the "Printing" notice: what is printed, on which printer.

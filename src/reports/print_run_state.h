@@ -15,7 +15,8 @@ struct PrintRunState {
     // The two case description lines (up to 75 characters) under the title of every report.
     std::string CaseLine1;
     std::string CaseLine2;
-    // 1 when the TIL screen opens the Case Description dialog, 2 for the Rule of 78s screen.
+    // 1 when the TIL screen opens the Case Description dialog, 2 for the Rule of 78s screen, 3 for
+    // the Irregular Payments screen.
     std::int16_t CaseDescriptionCaller = 0;
     // The printer that was current before the run; made current again after it.
     std::string StartupPrinterName;

@@ -56,8 +56,17 @@ int TwipsInteger(double value) {
 } // namespace
 
 const char* ReportTitle(ReportKind kind) {
-    return kind == ReportKind::Til ? "Annual Percentage Rate Calculation"
-                                   : "Rule of 78s - Refund Calculation";
+    switch (kind) {
+    case ReportKind::Til:
+        return "Annual Percentage Rate Calculation";
+    case ReportKind::Rule78:
+        return "Rule of 78s - Refund Calculation";
+    case ReportKind::IrregularCalculations:
+        return "Annual Percentage Rate Calculation - Irregular Payments";
+    case ReportKind::IrregularSchedule:
+        return "Schedule of Payments - Irregular Payments";
+    }
+    return "";
 }
 
 std::string DocumentTitle(std::string_view reportName, const PrintRunState& state) {

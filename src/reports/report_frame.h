@@ -62,10 +62,11 @@ ReportFont ReportFontFromSetting(std::string_view line12);
 // The numeric value of settings line 18 (its leading number; 0 for an empty or non-numeric line).
 double PrintOffsetFromSetting(std::string_view line18);
 
-enum class ReportKind { Til = 1, Rule78 = 2 };
+enum class ReportKind { Til = 1, Rule78 = 2, IrregularCalculations = 3, IrregularSchedule = 4 };
 
-// The title the title block prints: "Annual Percentage Rate Calculation" or "Rule of 78s - Refund
-// Calculation".
+// The title the title block prints: "Annual Percentage Rate Calculation", "Rule of 78s - Refund
+// Calculation", "Annual Percentage Rate Calculation - Irregular Payments" or "Schedule of
+// Payments - Irregular Payments".
 const char* ReportTitle(ReportKind kind);
 
 // The title of a report's document (a PDF file's title, a print job's name): the report's name,

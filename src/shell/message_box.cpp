@@ -1,4 +1,4 @@
-// Style decoding and the process-wide seam that routes every message box to its responder.
+// Style decoding and the seam that routes every message box to its thread's responder.
 #include "shell/message_box.h"
 
 #include <cstdio>
@@ -6,7 +6,10 @@
 namespace ravelle::shell {
 
 namespace {
-MessageBoxResponder* currentResponder = nullptr;
+// One responder per thread: the desktop program shows its boxes on the user-interface thread,
+// while the command line's batch runs loans on several threads at once, each typing its loan
+// through the entry rules with a responder of its own.
+thread_local MessageBoxResponder* currentResponder = nullptr;
 } // namespace
 
 ButtonGroup ButtonsOf(int style) {

@@ -79,9 +79,10 @@ public:
 int ShowMessageBox(const std::string& text, int style = style::kOkOnly,
                    const std::string& title = {});
 
-// Installs `responder` for its lifetime and puts the previous one back when it ends. With no
-// responder installed, a box is written to standard error and answered with its default button,
-// so a forgotten installation shows up in the output instead of hanging.
+// Installs `responder` for its lifetime, on the calling thread only, and puts the previous one
+// back when it ends. With no responder installed on a thread, a box is written to standard error
+// and answered with its default button, so a forgotten installation shows up in the output instead
+// of hanging.
 class ScopedMessageBoxResponder {
 public:
     explicit ScopedMessageBoxResponder(MessageBoxResponder& responder);

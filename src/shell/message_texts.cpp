@@ -77,25 +77,29 @@ MessageText Message103() {
     return {.caption = "Dates", .body = body, .scrolling = false, .bodyFontSize = 9};
 }
 
+// A short description of the Irregular Payments screen, shown from its Help menu (and from the
+// main menu's button when that screen is not part of the program).
 MessageText Message104() {
-    const std::string related = kRelatedProgramName;
-    std::string body = "This program can calculate the APR for cases involving "
-                       "a single irregular first payment amount, a single irregular final "
-                       "payment amount or an "
-                       "irregular first payment period (and any combination of these)." +
-                       kBlank;
-    body += "Cases with multiple irregular payments (more than one irregular first payment or "
-            "more than one irregular last payment) need the publisher's separate APR program, " +
-            related +
-            ".  That program is less simple to use and has been relatively untested, but it "
-            "should give correct results." +
+    std::string body =
+        "This screen calculates the annual percentage rate of a closed-end credit transaction "
+        "with any advances and payments on any dates, by the actuarial method of Regulation Z, "
+        "Appendix J: skipped or seasonal payments, several advances, payments that change in "
+        "amount, and irregular first or final periods." +
+        kBlank;
+    body += "Enter each advance (its date and amount) and each payment, either one payment or a "
+            "series (its first date, its amount, the number of payments and how often they fall "
+            "due).  The finance charge begins with the first advance unless you enter another "
+            "date.  Enter, Down and Up move through the entries; Insert adds a row and "
+            "Ctrl+Delete removes one." +
             kBlank;
-    body += related + " is on the same CD from which this program was installed." + kBlank;
-    body += "The Office of the Comptroller of the Currency (OCC) publishes a calculation program "
-            "that can be downloaded from its web site.  It computes the APR of more complex "
-            "transactions, but it prints no schedule of payments like the one that \"Ravelle\" "
-            "or " +
-            related + " prints.";
+    body += "Calculate shows the unit-period, the APR to 2 and 4 decimals, the amount financed, "
+            "the finance charge, the total of payments and whether the transaction is irregular "
+            "under 12 CFR 1026.22(a)(3).  With the disclosed APR and finance charge entered, it "
+            "says whether each is accurate within the tolerances of 1026.22(a) and 1026.18(d)." +
+            kBlank;
+    body += "Print Calculations prints all of this with the place of each payment in "
+            "unit-periods; Print Schedule of Payments prints each payment with its interest, "
+            "principal and balance by the actuarial method.";
     return {.caption = "Multiple Irregular Payments",
             .body = body,
             .scrolling = false,

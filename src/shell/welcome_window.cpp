@@ -100,6 +100,10 @@ void FrmWelcome::setRule78Screen(CalculatorScreen::Factory factory) {
     btnStartorQuit_[1]->setEnabled(rule78Screen_.registered());
 }
 
+void FrmWelcome::setIrregularScreen(CalculatorScreen::Factory factory) {
+    irregularScreen_.setFactory(std::move(factory));
+}
+
 bool FrmWelcome::Form_Load() {
     try {
         // 1. Design size at the top-left corner, disabled and busy while starting.
@@ -291,7 +295,11 @@ void FrmWelcome::btnStartorQuit_Click(int index) {
         tilScreen_.show(*this);
         break;
     case 3:
-        ShowMessage(104, MessageShow::Modal, this);
+        if (irregularScreen_.registered()) {
+            irregularScreen_.show(*this);
+        } else {
+            ShowMessage(104, MessageShow::Modal, this);
+        }
         break;
     case 1:
         rule78Screen_.show(*this);
@@ -329,6 +337,7 @@ void FrmWelcome::closeEvent(QCloseEvent* event) {
     }
     tilScreen_.unload();
     rule78Screen_.unload();
+    irregularScreen_.unload();
     UnloadMessages();
     settings().setValue(25, std::to_string(std::max(0, TopTwips(this))));
     settings().setValue(26, std::to_string(std::max(0, LeftTwips(this))));

@@ -63,8 +63,11 @@ public:
     // registered stays disabled.
     void setTilScreen(CalculatorScreen::Factory factory);
     void setRule78Screen(CalculatorScreen::Factory factory);
+    // The Irregular Payments screen; while none is registered, its button shows message 104.
+    void setIrregularScreen(CalculatorScreen::Factory factory);
     CalculatorScreen& tilScreen() { return tilScreen_; }
     CalculatorScreen& rule78Screen() { return rule78Screen_; }
+    CalculatorScreen& irregularScreen() { return irregularScreen_; }
 
     // The settings record and the printers, for the screens the menu opens.
     Settings& settings() { return services_.settings; }
@@ -73,7 +76,8 @@ public:
     // Shows the menu and brings it to the front (a calculator's "&Back to Main Menu").
     void bringToFront();
 
-    // Click of btnStartorQuit(index): 0 TIL screen, 3 message 104, 1 Rule of 78s screen, 2 Exit.
+    // Click of btnStartorQuit(index): 0 TIL screen, 3 Irregular Payments screen (message 104
+    // when none is registered), 1 Rule of 78s screen, 2 Exit.
     // Pumps events first; does nothing while the menu is starting.
     void btnStartorQuit_Click(int index);
     // Click of the screen-colour item Menu7(index), 1 to 7.
@@ -118,6 +122,7 @@ private:
     WelcomeServices services_;
     CalculatorScreen tilScreen_;
     CalculatorScreen rule78Screen_;
+    CalculatorScreen irregularScreen_;
     bool menuStarting_ = false;
     bool unloaded_ = false;
     bool ended_ = false;

@@ -29,7 +29,7 @@ std::string readAll(const std::string& path) {
 
 } // namespace
 
-CliRun RunCli(const std::vector<std::string>& args) {
+CliRun RunCli(const std::vector<std::string>& args, const std::string& inputPath) {
     char outPath[] = "/tmp/ravelle-cli-out-XXXXXX";
     char errPath[] = "/tmp/ravelle-cli-err-XXXXXX";
     const int outFile = mkstemp(outPath);
@@ -43,7 +43,8 @@ CliRun RunCli(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         command += ' ' + shellQuoted(arg);
     }
-    command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath) + " </dev/null";
+    command +=
+        " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath) + " <" + shellQuoted(inputPath);
     const int status = std::system(command.c_str());
     CliRun run;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

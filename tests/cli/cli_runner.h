@@ -12,7 +12,8 @@ struct CliRun {
     std::string err;
 };
 
-// `args` follow the program name; each is passed as one argument, whatever it holds.
-CliRun RunCli(const std::vector<std::string>& args);
+// `args` follow the program name; each is passed as one argument, whatever it holds. Standard
+// input is `inputPath` when given, else empty.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& inputPath = "/dev/null");
 
 } // namespace ravelle::cli::testing

@@ -72,8 +72,14 @@ private slots:
                    "    Baxter v. Midland Consumer Finance Co., Case No. 99-4471\n"
                    "    Interest refund calculations on the sale of a bedroom set" +
                    kHintTail;
+        QTest::newRow("Irregular Payments screen")
+            << 3
+            << kHintHead +
+                   "    Okafor v. Lakeshore Home Improvement Co., Case No. 26-0311\n"
+                   "    APR of a home repair loan with skipped payments" +
+                   kHintTail;
         QTest::newRow("no caller") << 0 << kHintHead;
-        QTest::newRow("another number") << 3 << kHintHead;
+        QTest::newRow("another number") << 4 << kHintHead;
     }
     void hintByCaller() {
         QFETCH(int, caller);
@@ -89,7 +95,7 @@ private slots:
         const std::string hint = print::CaseDescriptionHint(1);
         QVERIFY(hint.find("print.\r\n\r\nSuggestion") != std::string::npos);
         QVERIFY(hint.find("Case No. 02-1187\r\n    Truth") != std::string::npos);
-        for (int caller : {1, 2}) {
+        for (int caller : {1, 2, 3}) {
             for (std::string_view example : print::CaseDescriptionExamples(caller)) {
                 QVERIFY2(example.size() <= 65, std::string(example).c_str());
             }

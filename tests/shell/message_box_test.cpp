@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
 #include <vector>
 
 namespace ravelle::shell {
@@ -89,6 +91,35 @@ TEST(ScriptedMessageBoxes, NestedScriptsRestoreTheOuterOne) {
     ShowMessageBox("outer");
     ASSERT_EQ(outer.shown().size(), 1u);
     EXPECT_EQ(outer.shown()[0].text, "outer");
+}
+
+TEST(ScriptedMessageBoxes, EachThreadAnswersItsOwnBoxes) {
+    // Loans typed on several threads at once each answer their own questions: a box shown on
+    // this thread while another thread has its responder installed still reaches this one's.
+    testing::ScriptedMessageBoxes mainBoxes;
+    mainBoxes.answerNext(result::kYes);
+    std::latch workerInstalled(1);
+    std::latch mainShown(1);
+    int workerAnswer = 0;
+    std::size_t seenOnWorker = 0;
+    std::thread worker([&] {
+        testing::ScriptedMessageBoxes workerBoxes;
+        workerBoxes.answerNext(result::kNo);
+        workerInstalled.count_down();
+        mainShown.wait();
+        workerAnswer = ShowMessageBox("worker", 3);
+        seenOnWorker = workerBoxes.shown().size();
+    });
+    workerInstalled.wait();
+    const int mainAnswer = ShowMessageBox("main", 308);
+    mainShown.count_down();
+    worker.join();
+
+    EXPECT_EQ(mainAnswer, result::kYes);
+    ASSERT_EQ(mainBoxes.shown().size(), 1u);
+    EXPECT_EQ(mainBoxes.shown()[0].text, "main");
+    EXPECT_EQ(workerAnswer, result::kNo);
+    EXPECT_EQ(seenOnWorker, 1u);
 }
 
 TEST(MessageBoxSeam, WithNoResponderABoxIsAnsweredByItsDefaultButton) {

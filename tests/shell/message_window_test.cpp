@@ -167,10 +167,8 @@ void MessageWindowTest::catalogueTexts() {
     QVERIFY(m101.body.substr(m101.body.size() - 4) != "\r\n\r\n");
 
     const MessageText m104 = *MessageTextFor(104);
-    QVERIFY(m104.body.rfind("This program can calculate the APR for cases involving a single "
-                            "irregular first payment amount, a single irregular final payment "
-                            "amount or an irregular first payment period (and any combination "
-                            "of these).\r\n\r\n",
+    QVERIFY(m104.body.rfind("This screen calculates the annual percentage rate of a closed-end "
+                            "credit transaction with any advances and payments on any dates",
                             0) == 0);
     int paragraphs = 1;
     for (std::size_t at = m104.body.find("\r\n\r\n"); at != std::string::npos;

@@ -587,8 +587,22 @@ void WelcomeStartupTest::calculatorScreensOpenOnceAndCloseWithTheMenu() {
     Button(menu, 0)->click();
     QCOMPARE(loads, 2);
 
+    // The Irregular Payments button opens its screen once one is registered (message 104
+    // otherwise, buttonsDoNothingWhileStarting).
+    QPointer<QWidget> irregular;
+    menu.setIrregularScreen([&](FrmWelcome&) -> QWidget* {
+        irregular = new QWidget;
+        irregular->setObjectName("FrmIrregular");
+        return irregular;
+    });
+    Button(menu, 3)->click();
+    QVERIFY(irregular && irregular->isVisible());
+    QCOMPARE(menu.irregularScreen().loaded(), irregular.data());
+    QVERIFY(LoadedMessages() == nullptr);
+
     menu.close();
     QVERIFY(screen.isNull());
+    QVERIFY(irregular.isNull());
     QVERIFY(rig.boxes.shown().empty());
 }
 

@@ -125,7 +125,6 @@ void inferMonthDays(std::vector<ScheduledFlow>& flows, std::span<const FlowLine>
 // owing. The balances are then taken backward from zero after the last flow instead: each is what
 // the later flows repay, discounted, and the residual stays at the first flow, below a cent.
 void amortize(AppjResult& result) {
-    const double rate = result.unitPeriodRate;
     std::vector<double> growths;
     growths.reserve(result.flows.size());
     double balance = 0.0;
@@ -133,12 +132,8 @@ void amortize(AppjResult& result) {
     std::int64_t previousPeriods = result.flows.empty() ? 0 : result.flows.front().wholePeriods;
     double previousFraction = result.flows.empty() ? 0.0 : result.flows.front().fraction;
     for (FlowResult& flow : result.flows) {
-        const std::int64_t step = flow.wholePeriods - previousPeriods;
-        const double compound = step == 0   ? 1.0
-                                : step == 1 ? 1.0 + rate
-                                            : std::pow(1.0 + rate, static_cast<double>(step));
         const double growth =
-            compound * (1.0 + flow.fraction * rate) / (1.0 + previousFraction * rate);
+            BalanceGrowth(result.unitPeriodRate, previousPeriods, previousFraction, flow);
         growths.push_back(growth);
         flow.interest = balance * (growth - 1.0);
         balance = balance * growth + (flow.kind == FlowKind::Advance ? flow.amount : -flow.amount);
@@ -211,6 +206,15 @@ Outcome<AppjResult> solve(AppjResult result) {
 }
 
 } // namespace
+
+double BalanceGrowth(double rate, std::int64_t previousPeriods, double previousFraction,
+                     const FlowResult& flow) {
+    const std::int64_t step = flow.wholePeriods - previousPeriods;
+    const double compound = step == 0   ? 1.0
+                            : step == 1 ? 1.0 + rate
+                                        : std::pow(1.0 + rate, static_cast<double>(step));
+    return compound * (1.0 + flow.fraction * rate) / (1.0 + previousFraction * rate);
+}
 
 Outcome<AppjResult> ComputeAppj(const Transaction& transaction) {
     if (transaction.unitPeriod && !transaction.unitPeriod->IsValid()) {

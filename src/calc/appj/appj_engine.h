@@ -80,6 +80,16 @@ Outcome<AppjResult> ComputeAppj(const Transaction& transaction);
 Outcome<AppjResult> ComputeTimedAppj(const UnitPeriod& unitPeriod,
                                      std::span<const TimedFlow> flows);
 
+// The factor the unpaid balance grows by from the flow before `flow` (placed `previousPeriods`
+// whole unit-periods and `previousFraction` of one after the beginning of the term; 0 and 0 for
+// the first flow) to `flow`, at the unit-period rate `rate`:
+//   (1 + i)^(t_k - t_k-1) x (1 + f_k i) / (1 + f_k-1 i),
+// the ratio of the two flows' discount factors in the general equation (b)(8), so that balances
+// grown by it end at zero when `rate` solves the equation. The finance charge earned between the
+// two flows is the balance times (factor - 1).
+double BalanceGrowth(double rate, std::int64_t previousPeriods, double previousFraction,
+                     const FlowResult& flow);
+
 // The APR (percent) that the flows of `result` would have if the finance charge were
 // `financeCharge`: the payments as they are, the amount financed the total of payments less
 // `financeCharge`, the difference taken up by the first advance (where a prepaid finance charge

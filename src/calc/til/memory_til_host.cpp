@@ -6,8 +6,9 @@
 namespace ravelle::til {
 
 int MemoryTilHost::Ask(int style, std::string_view title, std::string_view text) {
-    shown.push_back({style, std::string(title), std::string(text), answer});
-    return answer;
+    const int given = answerOf != nullptr ? answerOf(style) : answer;
+    shown.push_back({style, std::string(title), std::string(text), given});
+    return given;
 }
 
 void MemoryTilHost::Show(int style, std::string_view title, std::string_view text) {

@@ -38,8 +38,10 @@ public:
     void Progress(double, double, double) override {}
     std::string SettingsLine(int line) const override;
 
-    // The button every question gets (kAnswerYes unless changed).
+    // The button every question gets (kAnswerYes unless changed), unless `answerOf` is set: then
+    // the button it picks for the question's style (its preselected button, say).
     int answer = kAnswerYes;
+    int (*answerOf)(int style) = nullptr;
     std::vector<ShownMessage> shown;
     std::string frequencyText = "Monthly";
     std::string perseverance = "2"; // settings line 10

@@ -1,0 +1,101 @@
+// FrmIrregular: the Irregular Payments screen. Any advances and payments on any dates, typed into
+// two tables; Calculate reads the entries through the cell readers, computes the transaction by
+// the Appendix J engine and judges the disclosed APR and finance charge; the print buttons print
+// the calculations report and the schedule of payments through the print run. Its entries are one
+// plain record (IrregularEntries) that can be read back and put in place.
+#pragma once
+
+#include "calc/appj/appj_engine.h"
+#include "calc/tolerance/disclosure_tolerance.h"
+#include "common/calendar_date.h"
+#include "screens/irregular/irregular_entries.h"
+#include "screens/irregular/irregular_screen_widgets.h"
+#include "shell/screen_window.h"
+
+#include <functional>
+#include <optional>
+
+namespace ravelle::shell {
+class Settings;
+}
+
+namespace ravelle::irregular {
+
+class FrmIrregular;
+
+struct IrregularScreenContext {
+    shell::Settings& settings;
+    // The main menu: the screen opens over it and BackToMenu brings it to the front.
+    QWidget* mainMenu = nullptr;
+    // The print runs of the two print buttons (the File menu's print items press them). Each
+    // begins with screen.CalculateForPrinting() and goes on only when it answers true; it then
+    // prints screen.computed(). Empty: the buttons only calculate.
+    std::function<void(FrmIrregular& screen)> printCalculations = {};
+    std::function<void(FrmIrregular& screen)> printSchedule = {};
+    // Today's date, for dates typed without a year.
+    std::function<CalendarDate()> today = TodayFromClock;
+};
+
+// The last accepted calculation: what was computed and from what.
+struct ComputedTransaction {
+    appj::Transaction transaction;
+    tolerance::Disclosed disclosed;
+    appj::AppjResult result;
+    tolerance::Verdicts verdicts;
+};
+
+class FrmIrregular : public shell::ScreenWindow {
+    Q_OBJECT
+public:
+    explicit FrmIrregular(IrregularScreenContext context, QWidget* parent = nullptr);
+    ~FrmIrregular() override;
+
+    const IrregularScreenControls& controls() const { return controls_; }
+    const IrregularScreenMenus& menus() const { return menus_; }
+
+    // The entries as the screen shows them.
+    IrregularEntries entries() const;
+    // Puts `entries` in every field and table (each cell through its rules: a text they refuse
+    // leaves the cell empty) and empties the results.
+    void setEntries(const IrregularEntries& entries);
+
+    // Calculate: the text being typed is committed (a refused one stops here), the entries are
+    // read and the transaction computed; a refusal shows its message and puts the focus on the
+    // entry it is about. True when the results were shown.
+    bool PressCalculate();
+    // The print runs' first step: Calculate; false (I-beam pointer) when it was refused.
+    bool CalculateForPrinting();
+    const std::optional<ComputedTransaction>& computed() const { return computed_; }
+
+    void btnPrintInformation_Click();
+    void btnPrintSchedule_Click();
+
+protected:
+    void Form_Activate() override;
+    bool Form_KeyDown(QWidget* control, QKeyEvent* event) override;
+    void controlEntered(QWidget* control) override;
+    void controlLeft(QWidget* control) override;
+
+private:
+    void Form_Load();
+    void connectControls();
+    void btnNewCalculation_Click();
+    void showResults(const ComputedTransaction& computed);
+    void clearResults();
+    void updateTotals();
+    // The field's rules on leaving it; false when it refused its text (focus kept).
+    bool leaveField(QLineEdit* field);
+    bool commitEverything();
+    void focusPlace(const EntryPlace& place);
+    CellKind kindOf(const QLineEdit* field) const;
+
+    IrregularScreenContext context_;
+    EntryTableModel* advances_;
+    EntryTableModel* payments_;
+    IrregularScreenControls controls_;
+    IrregularScreenMenus menus_;
+    std::optional<ComputedTransaction> computed_;
+    bool fieldRefused_ = false;
+};
+
+} // namespace ravelle::irregular
