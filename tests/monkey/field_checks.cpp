@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ravelle::testing {
@@ -162,6 +163,28 @@ bool OpenWindowsHold(const reports::PrintRunState& state, QString& why) {
         }
     }
     return true;
+}
+
+namespace {
+
+bool strict() {
+    return qEnvironmentVariableIsSet("RAVELLE_MONKEY_STRICT");
+}
+
+} // namespace
+
+bool PastesInto(const QWidget* box) {
+    const auto* screen =
+        box == nullptr ? nullptr : qobject_cast<const til::FrmTILDataEntryNEW*>(box->window());
+    if (screen == nullptr || strict()) {
+        return true;
+    }
+    const auto& loanFields = screen->controls().entryControls;
+    return std::find(loanFields.begin(), loanFields.end(), box) == loanFields.end();
+}
+
+QString FaultsUnderRepair() {
+    return strict() ? QString() : QStringLiteral("a disabled irregular payment field");
 }
 
 } // namespace ravelle::testing

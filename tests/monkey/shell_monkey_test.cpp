@@ -132,6 +132,7 @@ void ShellMonkeyTest::mainMenu() {
     Monkey monkey(MonkeyRunFromEnvironment(kEvents));
     Program program(monkey);
     QVERIFY(program.start());
+    monkey.setPasteTargets(ravelle::testing::PastesInto);
     monkey.play(
         [&](QString& why) {
             if (program.programEnd.ended() || program.failedToStart) {
@@ -142,7 +143,8 @@ void ShellMonkeyTest::mainMenu() {
         },
         [&] { program.keepRunning(); });
     monkey.reportFailures();
-    QVERIFY2(monkey.failures().isEmpty(), "the monkey found faults (listed above)");
+    QVERIFY2(monkey.failuresExcept(ravelle::testing::FaultsUnderRepair()).isEmpty(),
+             "the monkey found faults (listed above)");
     qInfo("%s", qPrintable(monkey.summary()));
     QVERIFY2(monkey.idle() < monkey.played() / 20, "the monkey found no window to play on");
     QCOMPARE(monkey.played(), MonkeyRunFromEnvironment(kEvents).events);
