@@ -1,5 +1,5 @@
 # Entry points for a fresh Debian machine: `make run` and `make test`.
-.PHONY: deps build run test asan bench package format
+.PHONY: deps build run test asan fuzz bench package format
 
 deps:
 	./scripts/install-deps.sh
@@ -17,11 +17,18 @@ test: build
 	ctest --preset dev
 	$(MAKE) asan
 
-# Sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) of the tests that need no window.
+# Sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) of every test, windows offscreen.
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# Fuzz targets (clang, libFuzzer, ASan + UBSan), each run for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=20
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	./scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 bench: deps
 	cmake --preset release

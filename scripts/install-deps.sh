@@ -15,6 +15,8 @@ libgtest-dev
 libgmock-dev
 libbenchmark-dev
 nlohmann-json3-dev
+clang-14
+libclang-rt-14-dev
 libcsv-dev
 fonts-liberation2
 fonts-dejavu-core

@@ -83,7 +83,12 @@ FrmWelcome::FrmWelcome(WelcomeServices services) : services_(std::move(services)
     btnStartorQuit_[1]->setEnabled(false);
 }
 
-FrmWelcome::~FrmWelcome() = default;
+// The calculators the menu loaded hold references to it and to its settings: they go with it,
+// however the menu ends (its exit sequence has unloaded them already).
+FrmWelcome::~FrmWelcome() {
+    tilScreen_.unload();
+    rule78Screen_.unload();
+}
 
 void FrmWelcome::setTilScreen(CalculatorScreen::Factory factory) {
     tilScreen_.setFactory(std::move(factory));

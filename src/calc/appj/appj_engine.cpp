@@ -116,33 +116,70 @@ void inferMonthDays(std::vector<ScheduledFlow>& flows, std::span<const FlowLine>
     }
 }
 
-// The balance after each flow at `rate`, and the finance charge earned before it.
+// The balance after each flow at `rate`, and the finance charge earned before it: the balance
+// grows from flow to flow by (1 + f_k i)(1 + i)^(t_k - t_k-1) / (1 + f_k-1 i), the ratio of their
+// discount factors in the general equation, so that it ends at zero when the rate solves it.
+// Carried forward, the balance also carries the equation's residual at the rate found, grown by
+// every step; over many unit-periods at a high rate (payments little above the interest for
+// hundreds of periods) that growth is large enough for the residual to show as money still
+// owing. The balances are then taken backward from zero after the last flow instead: each is what
+// the later flows repay, discounted, and the residual stays at the first flow, below a cent.
 void amortize(AppjResult& result) {
+    std::vector<double> growths;
+    growths.reserve(result.flows.size());
     double balance = 0.0;
-    std::int64_t previousPeriods = 0;
-    double previousFraction = 0.0;
+    // Nothing is owing before the first flow, however long after the start it comes.
+    std::int64_t previousPeriods = result.flows.empty() ? 0 : result.flows.front().wholePeriods;
+    double previousFraction = result.flows.empty() ? 0.0 : result.flows.front().fraction;
     for (FlowResult& flow : result.flows) {
         const double growth =
             BalanceGrowth(result.unitPeriodRate, previousPeriods, previousFraction, flow);
+        growths.push_back(growth);
         flow.interest = balance * (growth - 1.0);
         balance = balance * growth + (flow.kind == FlowKind::Advance ? flow.amount : -flow.amount);
         flow.balance = balance;
         previousPeriods = flow.wholePeriods;
         previousFraction = flow.fraction;
     }
-    // The solved equation leaves nothing owing after the last flow; what shows is rounding.
-    if (!result.flows.empty() && std::abs(result.flows.back().balance) <=
-                                     1e-6 * (result.amountFinanced + result.totalOfPayments)) {
-        result.flows.back().balance = 0.0;
+    if (result.flows.empty()) {
+        return;
     }
+    // The solved equation leaves nothing owing after the last flow; what shows is rounding.
+    const double rounding = 1e-6 * (result.amountFinanced + result.totalOfPayments);
+    if (std::abs(result.flows.back().balance) <= rounding) {
+        result.flows.back().balance = 0.0;
+        return;
+    }
+    balance = 0.0;
+    for (std::size_t n = result.flows.size() - 1; n > 0; --n) {
+        FlowResult& flow = result.flows[n];
+        flow.balance = balance;
+        const double before =
+            (balance + (flow.kind == FlowKind::Advance ? -flow.amount : flow.amount)) / growths[n];
+        flow.interest = before * (growths[n] - 1.0);
+        balance = before;
+    }
+    result.flows.front().balance = balance;
 }
 
 // Solves the flows of `result` (placed and totalled) and fills in the rate, APR and balances.
 Outcome<AppjResult> solve(AppjResult result) {
+    // The equation divided through by (1 + i)^-t0, t0 the whole unit-periods before the first
+    // flow, has the same roots; solved as it stands, a term that begins long before the first
+    // flow (a start typed a century early) discounts every flow below the smallest double, and
+    // any rate then seems to balance them.
+    std::int64_t before = 0;
+    if (!result.flows.empty()) {
+        before = std::min_element(result.flows.begin(), result.flows.end(),
+                                  [](const FlowResult& a, const FlowResult& b) {
+                                      return a.wholePeriods < b.wholePeriods;
+                                  })
+                     ->wholePeriods;
+    }
     std::vector<EquationTerm> terms;
     terms.reserve(result.flows.size());
     for (const FlowResult& flow : result.flows) {
-        terms.push_back({flow.wholePeriods, flow.fraction,
+        terms.push_back({flow.wholePeriods - before, flow.fraction,
                          flow.kind == FlowKind::Payment ? flow.amount : -flow.amount});
     }
     const Outcome<RateSolution> solved = SolveUnitPeriodRate(RateEquation(std::move(terms)));
@@ -156,6 +193,15 @@ Outcome<AppjResult> solve(AppjResult result) {
     // (b)(1): the unit-period rate times the unit-periods in a year.
     result.apr = solution.rate * result.unitPeriodsPerYear * 100.0;
     amortize(result);
+    // Flows thousands of unit-periods apart (a date typed millennia off) grow a balance past the
+    // largest double: no schedule to show.
+    for (const FlowResult& flow : result.flows) {
+        if (!std::isfinite(flow.balance) || !std::isfinite(flow.interest)) {
+            return Refusal{"The advances and payments lie too far apart in time for their "
+                           "balances to be computed; please check the dates.",
+                           flow.line};
+        }
+    }
     return result;
 }
 

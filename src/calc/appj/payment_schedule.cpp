@@ -16,8 +16,10 @@ std::vector<ScheduleLine> ActuarialSchedule(const AppjResult& result) {
     std::vector<ScheduleLine> lines;
     lines.reserve(result.flows.size());
     double balance = 0.0;
-    std::int64_t previousPeriods = 0;
-    double previousFraction = 0.0;
+    // Nothing is owing before the first flow, however long after the start it comes (grown over
+    // thousands of unit-periods, the zero balance would be infinity times zero).
+    std::int64_t previousPeriods = result.flows.empty() ? 0 : result.flows.front().wholePeriods;
+    double previousFraction = result.flows.empty() ? 0.0 : result.flows.front().fraction;
     int payments = 0;
     for (std::size_t index = 0; index < result.flows.size(); ++index) {
         const FlowResult& flow = result.flows[index];

@@ -2,6 +2,7 @@
 // start after the advance, and the rate a different finance charge gives.
 #include "appj_test_support.h"
 
+#include "calc/appj/periodic_loan.h"
 #include "calc/appj/rate_equation.h"
 
 #include <cmath>
@@ -190,6 +191,65 @@ TEST(AppjEngine, AmortizationEndsAtZeroAndItsInterestIsTheFinanceCharge) {
     }
     EXPECT_NEAR(interest, 520.0, 1e-6);
     EXPECT_EQ(result.flows.back().balance, 0.0);
+}
+
+// 100.00 lent, weekly payments of 26.00 from 40 days on: little above the interest at 728%, for
+// hundreds of weeks. Carried forward, the equation's residual at the rate found grew into
+// 25,639.99 still owing after the last of 300 payments, and 1.7e44 after 1,000. The balances
+// must end at zero, start at the amount lent, and earn the finance charge.
+TEST(AppjEngine, AmortizationEndsAtZeroWhenPaymentsBarelyPassTheInterest) {
+    for (const int payments : {300, 1000}) {
+        PeriodicLoan loan;
+        loan.amountFinanced = 100.0;
+        loan.payments = payments;
+        loan.payment = 26.0;
+        loan.firstPeriodDays = 40;
+        loan.daysPerUnitPeriod = 7;
+        const std::vector<TimedFlow> flows = PeriodicLoanFlows(loan);
+        const AppjResult result = Computed(ComputeTimedAppj(UnitPeriod::Weeks(1), flows));
+        ASSERT_EQ(result.flows.size(), static_cast<std::size_t>(payments) + 1);
+        EXPECT_NEAR(equationAt(result, result.unitPeriodRate), 0.0, 1e-8) << payments;
+        EXPECT_EQ(result.flows.back().balance, 0.0) << payments;
+        EXPECT_NEAR(result.flows.front().balance, 100.0, 0.005) << payments;
+        double interest = 0.0;
+        for (const FlowResult& flow : result.flows) {
+            ASSERT_TRUE(std::isfinite(flow.balance) && std::isfinite(flow.interest)) << payments;
+            interest += flow.interest;
+        }
+        EXPECT_NEAR(interest, result.financeCharge, 0.005) << payments;
+    }
+}
+
+// A start typed two centuries early puts 2,400 unit-periods before the first flow: at this
+// loan's 59.8% a month, every flow's discount fell below the smallest double and the engine gave
+// 510.39% for any such start. The flows are the same whole months apart, so the APR is too.
+TEST(AppjEngine, AStartLongBeforeTheFirstFlowGivesTheSameRate) {
+    Transaction loan;
+    loan.lines = {Advance(Day(2024, 1, 15), 100.0), Payment(Day(2024, 2, 15), 60.0, 12, kMonthly)};
+    const double apr = Computed(ComputeAppj(loan)).apr;
+    EXPECT_NEAR(apr, 717.400113, 5e-7);
+    for (const int year : {1974, 1824, 1024}) {
+        Transaction early = loan;
+        early.start = Day(year, 1, 15);
+        const AppjResult result = Computed(ComputeAppj(early));
+        EXPECT_EQ(result.flows.front().wholePeriods, (2024 - year) * 12) << year;
+        EXPECT_NEAR(result.apr, apr, 1e-9 * apr) << year;
+    }
+}
+
+// A second advance dated 6793 instead of 2024, 57,000 months on: the balance carried to it grew
+// past the largest double and the schedule showed "nan"; the engine refuses it instead.
+TEST(AppjEngine, RefusesFlowsTooFarApartForTheirBalances) {
+    Transaction transaction;
+    transaction.start = Day(2024, 1, 1);
+    transaction.lines = {Advance(Day(6793, 12, 20), 500.0), Advance(Day(2024, 3, 1), 500.0),
+                         Payment(Day(2025, 2, 1), 100.0, 12, kMonthly)};
+    const Outcome<AppjResult> outcome = ComputeAppj(transaction);
+    EXPECT_EQ(RefusalOf(outcome),
+              "The advances and payments lie too far apart in time for their balances to be "
+              "computed; please check the dates.");
+    ASSERT_TRUE(std::holds_alternative<Refusal>(outcome));
+    EXPECT_EQ(std::get<Refusal>(outcome).line, std::optional<std::size_t>(0));
 }
 
 TEST(AppjEngine, SeveralAdvancesSolveTheGeneralEquation) {

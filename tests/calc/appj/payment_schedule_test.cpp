@@ -150,3 +150,27 @@ TEST(ActuarialSchedule, TotalsOfAYear) {
 
 } // namespace
 } // namespace ravelle::appj
+
+namespace ravelle::appj {
+namespace {
+
+// A start typed two centuries early puts 2,400 unit-periods before the advance: the schedule
+// grew its zero opening balance over them, infinity times zero, and printed every finance
+// charge, principal and balance blank. It is the schedule of the same loan without the start.
+TEST(ActuarialSchedule, AStartLongBeforeTheFirstFlowChangesNothing) {
+    Transaction loan = Of({Advance(Day(2024, 1, 15), 100.0),
+                           Payment(Day(2024, 2, 15), 60.0, 12, UnitPeriod::Months(1))});
+    const std::vector<ScheduleLine> expected = ActuarialSchedule(Computed(ComputeAppj(loan)));
+    loan.start = Day(1824, 1, 15);
+    const std::vector<ScheduleLine> actual = ActuarialSchedule(Computed(ComputeAppj(loan)));
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        EXPECT_EQ(Cents(expected[n].interest), Cents(actual[n].interest)) << n;
+        EXPECT_EQ(Cents(expected[n].principal), Cents(actual[n].principal)) << n;
+        EXPECT_EQ(Cents(expected[n].balance), Cents(actual[n].balance)) << n;
+    }
+    EXPECT_EQ(Cents(actual.back().balance), 0);
+}
+
+} // namespace
+} // namespace ravelle::appj

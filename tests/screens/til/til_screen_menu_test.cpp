@@ -27,6 +27,7 @@ private slots:
     void backToMenuAndTheButtonAgainKeepTheEntries();
     void fileExitAndTheButtonAgainGiveAFreshScreen();
     void closingTheMenuDuringASearchStopsItFirst();
+    void aMenuDestroyedWithoutItsExitTakesItsScreenWithIt();
 
 private:
     FrmTILDataEntryNEW* openFromMenu();
@@ -127,6 +128,14 @@ void TilScreenMenuTest::closingTheMenuDuringASearchStopsItFirst() {
     QCOMPARE(screen->loan().ReturnCode, std::uint8_t(2));
     QCOMPARE(unloaded.count(), 1);
     TilScreenFixture::pump();
+    QVERIFY(watched.isNull());
+}
+
+void TilScreenMenuTest::aMenuDestroyedWithoutItsExitTakesItsScreenWithIt() {
+    // The screen refers to the menu and its settings; left behind, it would outlive both.
+    QPointer<FrmTILDataEntryNEW> watched(openFromMenu());
+    QVERIFY(!watched.isNull());
+    rig.reset();
     QVERIFY(watched.isNull());
 }
 
