@@ -11,6 +11,7 @@
 #include "screen_printing.h"
 #include "screens/rule78/rule78_print_button.h"
 #include "screens/til/til_print_buttons.h"
+#include "shell/message_box.h"
 #include "til_screen_fixture.h"
 
 #include <QtTest>
@@ -55,6 +56,20 @@ public:
 
 } // namespace
 
+namespace {
+
+// Every box answered Discard (the unsaved-changes question is the one left when a screen closes),
+// so the screen can unload after the monkey whatever it typed.
+class DiscardingResponder : public ravelle::shell::MessageBoxResponder {
+public:
+    int answer(const ravelle::shell::MessageBoxRequest& request) override {
+        (void)request;
+        return ravelle::shell::result::kDiscard;
+    }
+};
+
+} // namespace
+
 class ScreensMonkeyTest : public QObject {
     Q_OBJECT
 
@@ -93,6 +108,8 @@ void ScreensMonkeyTest::tilScreen() {
     QCOMPARE(monkey.played(), MonkeyRunFromEnvironment(kEvents).events);
     // Alive: the screen unloads, loads again and calculates a loan as before.
     if (fixture.loaded()) {
+        DiscardingResponder discarding;
+        ravelle::shell::ScopedMessageBoxResponder answered(discarding);
         fixture.screen().close();
         fixture.pump();
     }
@@ -130,6 +147,8 @@ void ScreensMonkeyTest::rule78Screen() {
     QCOMPARE(monkey.played(), MonkeyRunFromEnvironment(kEvents).events);
     // Alive: the screen unloads, loads again and calculates a refund as before.
     if (fixture.loaded()) {
+        DiscardingResponder discarding;
+        ravelle::shell::ScopedMessageBoxResponder answered(discarding);
         fixture.screen().close();
         fixture.pump();
     }
