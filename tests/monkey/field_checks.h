@@ -54,6 +54,6 @@ bool OpenWindowsHold(const reports::PrintRunState& state, QString& why);
 // (FaultsUnderRepair, the text such failures contain). RAVELLE_MONKEY_STRICT=1 pastes
 // everywhere and fails on every fault.
 bool PastesInto(const QWidget* box);
-QString FaultsUnderRepair();
+QStringList FaultsUnderRepair();
 
 } // namespace ravelle::testing

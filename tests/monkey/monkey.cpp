@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -204,10 +205,13 @@ Monkey::Monkey(MonkeyRun run) : run_(run), random_(run.seed) {
     });
 }
 
-QStringList Monkey::failuresExcept(const QString& known) const {
+QStringList Monkey::failuresExcept(const QStringList& known) const {
     QStringList others;
     for (const QString& failure : failures_) {
-        if (known.isEmpty() || !failure.contains(known)) {
+        const bool isKnown = std::any_of(known.begin(), known.end(), [&](const QString& text) {
+            return failure.contains(text);
+        });
+        if (!isKnown) {
             others << failure;
         }
     }
