@@ -21,6 +21,11 @@ void CalculatorScreen::show(FrmWelcome& menu) {
     window_->activateWindow();
 }
 
+void CalculatorScreen::destroy() {
+    delete window_.data();
+    window_ = nullptr;
+}
+
 bool CalculatorScreen::unload() {
     if (window_ == nullptr) {
         return true;

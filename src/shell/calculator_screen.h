@@ -43,6 +43,8 @@ public:
     // asked about unsaved changes; a screen that refuses to close (a calculation running) is
     // left to close itself. False when the user chose to keep the screen: it stays loaded.
     bool unload();
+    // Deletes the window without asking: the main menu it refers to is going away.
+    void destroy();
     // The loaded screen, or none.
     QWidget* loaded() const { return window_; }
 

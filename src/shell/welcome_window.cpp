@@ -86,8 +86,12 @@ FrmWelcome::FrmWelcome(WelcomeServices services) : services_(std::move(services)
 // The calculators the menu loaded hold references to it and to its settings: they go with it,
 // however the menu ends (its exit sequence has unloaded them already).
 FrmWelcome::~FrmWelcome() {
+    // The screens refer to this menu and its settings; a question answered Cancel or a screen
+    // refusing to close must not leave one behind holding them.
     tilScreen_.unload();
     rule78Screen_.unload();
+    tilScreen_.destroy();
+    rule78Screen_.destroy();
 }
 
 void FrmWelcome::setTilScreen(CalculatorScreen::Factory factory) {

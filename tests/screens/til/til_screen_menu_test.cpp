@@ -27,6 +27,7 @@ private slots:
     void backToMenuAndTheButtonAgainKeepTheEntries();
     void fileExitAndTheButtonAgainGiveAFreshScreen();
     void closingTheMenuDuringASearchStopsItFirst();
+    void aMenuDestroyedWithoutItsExitTakesItsScreenWithIt_data();
     void aMenuDestroyedWithoutItsExitTakesItsScreenWithIt();
 
 private:
@@ -131,10 +132,22 @@ void TilScreenMenuTest::closingTheMenuDuringASearchStopsItFirst() {
     QVERIFY(watched.isNull());
 }
 
+void TilScreenMenuTest::aMenuDestroyedWithoutItsExitTakesItsScreenWithIt_data() {
+    QTest::addColumn<bool>("unsavedAnsweredCancel");
+    QTest::newRow("no unsaved entries") << false;
+    QTest::newRow("unsaved entries, the question answered Cancel") << true;
+}
+
 void TilScreenMenuTest::aMenuDestroyedWithoutItsExitTakesItsScreenWithIt() {
-    // The screen refers to the menu and its settings; left behind, it would outlive both.
+    // The screen refers to the menu and its settings; left behind, it would outlive both, and
+    // its next look at the print run would read freed memory.
+    QFETCH(bool, unsavedAnsweredCancel);
     QPointer<FrmTILDataEntryNEW> watched(openFromMenu());
     QVERIFY(!watched.isNull());
+    if (unsavedAnsweredCancel) {
+        TilScreenFixture::type(watched->controls().TextAmountFinanced, QStringLiteral("2500"));
+        rig->boxes.answerNext(ravelle::shell::result::kCancel);
+    }
     rig.reset();
     QVERIFY(watched.isNull());
 }
