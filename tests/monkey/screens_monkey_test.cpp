@@ -15,7 +15,6 @@
 
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 using ravelle::testing::Monkey;
@@ -72,19 +71,6 @@ void ScreensMonkeyTest::tilScreen() {
     Monkey monkey(MonkeyRunFromEnvironment(kEvents));
     // The search gives up after 2,000 passes, so that a run of the monkey meets many searches.
     fixture.setSetting(10, "0.2");
-    // Text pasted into the loan fields can still get past their rules, and two fields left
-    // holding refused text then take the focus from each other without end, a message box each
-    // time. Until that is repaired the monkey types into those fields but pastes only into the
-    // other boxes; RAVELLE_MONKEY_STRICT=1 pastes everywhere.
-    if (!qEnvironmentVariableIsSet("RAVELLE_MONKEY_STRICT")) {
-        monkey.setPasteTargets([&](const QWidget* box) {
-            if (!fixture.loaded()) {
-                return true;
-            }
-            const auto& entry = fixture.screen().controls().entryControls;
-            return std::find(entry.begin(), entry.end(), box) == entry.end();
-        });
-    }
     MonkeyPrinting printing(fixture.printRun, fixture.settings, fixture.mainMenu.get());
     fixture.mainMenu->show();
     auto load = [&] {
@@ -99,14 +85,7 @@ void ScreensMonkeyTest::tilScreen() {
         },
         load);
     monkey.reportFailures();
-    // A frequency chosen while an irregular payment field is being left can disable the field
-    // with its formatted text still in it (blanks, ".00"): a fault being repaired, listed above
-    // but not failing the run until then; RAVELLE_MONKEY_STRICT=1 fails on it too.
-    const QString underRepair = qEnvironmentVariableIsSet("RAVELLE_MONKEY_STRICT")
-                                    ? QString()
-                                    : QStringLiteral("a disabled irregular payment field");
-    QVERIFY2(monkey.failuresExcept(underRepair).isEmpty(),
-             "the monkey found faults (listed above)");
+    QVERIFY2(monkey.failures().isEmpty(), "the monkey found faults (listed above)");
     qInfo("%s", qPrintable(monkey.summary()));
     QVERIFY2(monkey.idle() < monkey.played() / 20, "the monkey found no window to play on");
     QCOMPARE(monkey.played(), MonkeyRunFromEnvironment(kEvents).events);

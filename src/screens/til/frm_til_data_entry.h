@@ -106,6 +106,7 @@ private:
     void showEntryTexts();
     void gotFocus(EntryControl control);
     void lostFocus(EntryControl control);
+    bool passedOver(EntryControl control) const;
     void moveFocus(FocusTarget target);
 
     // The exact APR after Calculate, and its fields emptied.
@@ -122,6 +123,8 @@ private:
     std::optional<appj::AppjResult> exact_;
     DisclosureCheckEntries disclosureCheck_;
 
+    // The refused field taking the focus back, until it has it again.
+    std::optional<EntryControl> takingBack_;
     bool showingTexts_ = false;
     bool calculating_ = false;
     bool newCaseAfterCalculation_ = false;
