@@ -16,7 +16,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace ravelle::shell {
@@ -178,6 +180,20 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        if (!enteredForText(widget)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            !enteredForText(widget)) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
         focusArrived(widget, isWindowFocusChange(static_cast<QFocusEvent*>(event)));
         break;
@@ -206,6 +222,24 @@ void ScreenWindow::focusArrived(QWidget* control, bool withWindow) {
     }
     focusHolder_ = control;
     controlEntered(control);
+}
+
+// Text dropped or pasted into a box (a drop, the box's own menu, the middle button) goes in as
+// typed text does: into the box that holds the focus, after the leaving rules of the box that had
+// it have run. A box refused on leaving takes the focus back, and the text is not for this one;
+// otherwise a box never entered could hold text its leaving rules never saw.
+bool ScreenWindow::enteredForText(QWidget* control) {
+    const auto* box = qobject_cast<const QLineEdit*>(control);
+    if (box == nullptr || box->isReadOnly()) {
+        return true;
+    }
+    if (control->window()->focusWidget() != control && control->focusPolicy() != Qt::NoFocus) {
+        control->setFocus(Qt::MouseFocusReason);
+    }
+    if (!focusHandlerRunning_) {
+        runPendingFocusHandlers();
+    }
+    return control->window()->focusWidget() == control;
 }
 
 void ScreenWindow::queueFocusHandler(std::function<void()> handler) {

@@ -97,6 +97,9 @@ protected:
 
 private:
     void focusArrived(QWidget* control, bool withWindow);
+    // Before text is dropped or pasted into `control`: gives it the focus and runs the pending
+    // focus rules; false when the control does not hold the focus after them.
+    bool enteredForText(QWidget* control);
 
     // The control the screen last saw entered, until it is left.
     QPointer<QWidget> focusHolder_;

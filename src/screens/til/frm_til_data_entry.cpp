@@ -225,7 +225,21 @@ void FrmTILDataEntryNEW::showEntryTexts() {
     showingTexts_ = false;
 }
 
+// While a refused field takes the focus back, the text field the user was moving to was never
+// really entered: its rules do not run, and neither does the check of its text when the refused
+// field takes the focus from it (two refused fields would otherwise take the focus from each
+// other without end, a message each time).
+bool FrmTILDataEntryNEW::passedOver(EntryControl control) const {
+    return takingBack_.has_value() && control != *takingBack_ && control != EntryControl::Frequency;
+}
+
 void FrmTILDataEntryNEW::gotFocus(EntryControl control) {
+    if (passedOver(control)) {
+        return;
+    }
+    if (takingBack_ == control) {
+        takingBack_.reset();
+    }
     readEntryTexts();
     const EntryFocus focus = rules_.GotFocus(control);
     showEntryTexts();
@@ -236,12 +250,20 @@ void FrmTILDataEntryNEW::gotFocus(EntryControl control) {
 }
 
 void FrmTILDataEntryNEW::lostFocus(EntryControl control) {
+    if (passedOver(control)) {
+        return;
+    }
     readEntryTexts();
     const LeaveOutcome outcome = rules_.LostFocus(control);
     showEntryTexts();
     entryRefused_ = entryRefused_ || outcome.focusBack;
     if (outcome.focusBack) {
-        controlOf(control)->setFocus(Qt::OtherFocusReason);
+        QWidget* refused = controlOf(control);
+        const bool elsewhere = refused->window()->focusWidget() != refused;
+        refused->setFocus(Qt::OtherFocusReason);
+        if (elsewhere && refused->window()->focusWidget() == refused) {
+            takingBack_ = control;
+        }
     }
     if (outcome.pressCalculate) {
         PressCalculate();

@@ -125,6 +125,7 @@ private:
     void showEntryTexts();
     void gotFocus(EntryControl control);
     void lostFocus(EntryControl control);
+    bool passedOver(EntryControl control) const;
     void moveFocus(FocusTarget target);
     TilEntryTexts shownEntryTexts() const;
 
@@ -156,6 +157,8 @@ private:
     std::string calculatedSnapshot_;
     bool entryRefused_ = false;
 
+    // The refused field taking the focus back, until it has it again.
+    std::optional<EntryControl> takingBack_;
     bool showingTexts_ = false;
     bool calculating_ = false;
     bool newCaseAfterCalculation_ = false;

@@ -178,7 +178,7 @@ LeaveOutcome TilEntryRules::LostFocus(EntryControl field) {
         return leaveNumPayments();
     case EntryControl::MostCommonPayment: {
         const LeaveOutcome outcome = leaveDollarField(field, loan_.PV6PerPmt);
-        followMostCommonPayment();
+        followMostCommonPayment(!outcome.focusBack);
         return outcome;
     }
     case EntryControl::Frequency:
@@ -188,6 +188,11 @@ LeaveOutcome TilEntryRules::LostFocus(EntryControl field) {
         return leaveDaysInFirstPeriod();
     case EntryControl::IrregFirstPayment:
     case EntryControl::IrregFinalPayment: {
+        // Disabled while it was being left (a frequency or a count chosen meanwhile): the field
+        // was emptied and its payment is the most common one, as when it is disabled otherwise.
+        if (!texts_.irregularEnabled) {
+            return {};
+        }
         double& payment =
             field == EntryControl::IrregFirstPayment ? loan_.IrregPmt : loan_.IrregFinalPayment;
         const LeaveOutcome outcome = leaveDollarField(field, payment);
@@ -221,8 +226,11 @@ LeaveOutcome TilEntryRules::leaveDollarField(EntryControl field, double& recordF
 // has visited their fields (or while they hold 0); with fewer than 2 payments there are none.
 // A blank irregular field stands for the most common payment, whatever it held before it was
 // emptied, so it follows too: Calculate never takes a payment the field does not show.
-void TilEntryRules::followMostCommonPayment() {
-    const std::string shown = shownAmount(texts_.TextMostCommonPayment);
+// A refused most common payment is no amount to show: the irregular payments then follow the
+// record's previous one, and their fields show it as such.
+void TilEntryRules::followMostCommonPayment(bool accepted) {
+    const std::string shown = accepted ? shownAmount(texts_.TextMostCommonPayment)
+                                       : shownAmount(NumberText(loan_.PV6PerPmt));
     if (loan_.BeenToIrregFirst == kFalse || loan_.IrregPmt == 0 ||
         isBlank(texts_.TextIrregFirstPayment)) {
         loan_.IrregPmt = loan_.PV6PerPmt;

@@ -137,7 +137,7 @@ private:
     LeaveOutcome leaveNumPayments();
     LeaveOutcome leaveDaysInFirstPeriod();
     void applyFrequencyChoice(bool fromClick);
-    void followMostCommonPayment();
+    void followMostCommonPayment(bool accepted);
     void disableIrregularFields();
     void irregularFieldsForNumMonths();
     void setNumPaymentsText(std::string text);

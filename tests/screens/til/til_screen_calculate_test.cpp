@@ -12,7 +12,11 @@
 #include "til_screen_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
@@ -79,6 +83,10 @@ private slots:
     void pastedLoanCalculatesWhatTheFieldsShow_data();
     void pastedLoanCalculatesWhatTheFieldsShow();
     void emptiedFirstPaymentCalculatesWhatItShows();
+    void droppedTextGoesWhereTypedTextWould();
+    void twoRefusedFieldsDoNotTakeTheFocusFromEachOther();
+    void actualDaysLeftWhileEnteringAnIrregularFieldEmptiesIt();
+    void refusedMostCommonPaymentIsNotCopiedToTheIrregularFields();
     void searchShowsItsProgressAndCanBeStopped();
     void secondCalculateDuringASearchIsIgnored();
     void newCaseAfterAnotherFrequencyPutsThirtyDaysBack();
@@ -440,6 +448,114 @@ void TilScreenCalculateTest::pastedLoanCalculatesWhatTheFieldsShow() {
 
 // 1000 / 12 / 100, Enter through the first payment, 1 payment and 12 again, then a regular
 // payment of 90: the emptied first payment follows the regular payment and shows it.
+namespace {
+
+// Drops `text` onto `box` as a drag from another window would.
+void dropText(QWidget* box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    TilScreenFixture::pump();
+}
+
+} // namespace
+
+void TilScreenCalculateTest::droppedTextGoesWhereTypedTextWould() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    // Dropped on a field while another holds the focus: the other is left first, as a click
+    // would leave it, and the dropped text is in the field that now holds the focus.
+    fixture->focus(c.TextAmountFinanced);
+    QTest::keyClicks(c.TextAmountFinanced, QStringLiteral("700"));
+    dropText(c.TextMostCommonPayment, QStringLiteral("$1,234.5x"));
+    QCOMPARE(TilScreenFixture::focused(), c.TextMostCommonPayment);
+    QCOMPARE(c.TextAmountFinanced->text(), QStringLiteral("       700.00"));
+    QCOMPARE(c.TextMostCommonPayment->text(), QStringLiteral("$1,234.5"));
+    fixture->press(Qt::Key_Tab);
+    QCOMPARE(screen.loan().PV6PerPmt, 1234.5);
+
+    // The field left holds refused text: it keeps the focus, and neither the drop nor the
+    // field's own menu puts text into the field that never got it.
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("100"));
+    fixture->focus(c.TextAmountFinanced);
+    QTest::keyClicks(c.TextAmountFinanced, QStringLiteral("1.2.3"));
+    dropText(c.TextMostCommonPayment, QStringLiteral("4.5.6"));
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(TilScreenFixture::focused(), c.TextAmountFinanced);
+    QCOMPARE(c.TextMostCommonPayment->text(), QStringLiteral("       100.00"));
+
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 4), QPoint(4, 4));
+    c.TextMostCommonPayment->setFocus(Qt::MouseFocusReason);
+    QApplication::sendEvent(c.TextMostCommonPayment, &menu);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    TilScreenFixture::pump();
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(2));
+    QCOMPARE(TilScreenFixture::focused(), c.TextAmountFinanced);
+    QCOMPARE(c.TextAmountFinanced->text(), QStringLiteral("1.2.3"));
+}
+
+void TilScreenCalculateTest::twoRefusedFieldsDoNotTakeTheFocusFromEachOther() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->focus(c.TextAmountFinanced);
+    QTest::keyClicks(c.TextAmountFinanced, QStringLiteral("1.2.3"));
+    // Text that got past the rules into a field never entered.
+    c.TextMostCommonPayment->setText(QStringLiteral("4.5.6"));
+    // Were the fields to take the focus from each other, the fourth box ends it.
+    fixture->boxes.respondWith([&c](const auto&) {
+        c.TextAmountFinanced->setEnabled(false);
+        c.TextMostCommonPayment->setEnabled(false);
+        return shell::result::kOk;
+    });
+    for (int box = 0; box < 3; ++box) {
+        fixture->boxes.answerNext(shell::result::kOk);
+    }
+    fixture->focus(c.TextMostCommonPayment);
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(TilScreenFixture::focused(), c.TextAmountFinanced);
+    QCOMPARE(c.TextAmountFinanced->text(), QStringLiteral("1.2.3"));
+    QCOMPARE(c.TextMostCommonPayment->text(), QStringLiteral("4.5.6"));
+    QCOMPARE(screen.loan().PV6Loan, 0.0);
+    QCOMPARE(screen.loan().PV6PerPmt, 0.0);
+}
+
+// The list left with "Actual Days" disables the irregular fields while one of them is being
+// entered; leaving that field then commits nothing into it.
+void TilScreenCalculateTest::actualDaysLeftWhileEnteringAnIrregularFieldEmptiesIt() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextNumPayments, QStringLiteral("12"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("100"));
+    fixture->chooseFrequency(QStringLiteral("Actual Days"));
+    QVERIFY(c.TextIrregFirstPayment->isEnabled());
+    QTest::mouseClick(c.TextIrregFirstPayment, Qt::LeftButton);
+    TilScreenFixture::pump();
+    QCOMPARE(c.TextNumPayments->text(), QStringLiteral("1"));
+    for (const QLineEdit* box : {c.TextIrregFirstPayment, c.TextIrregFinalPayment}) {
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(box->text(), QString());
+    }
+    QCOMPARE(screen.loan().IrregPmt, 100.0);
+    QCOMPARE(screen.loan().IrregFinalPayment, 100.0);
+}
+
+void TilScreenCalculateTest::refusedMostCommonPaymentIsNotCopiedToTheIrregularFields() {
+    FrmTILDataEntryNEW& screen = fixture->open();
+    const auto& c = screen.controls();
+    fixture->type(c.TextNumPayments, QStringLiteral("12"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("100"));
+    fixture->type(c.TextMostCommonPayment, QStringLiteral("$1,234.56710,"));
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(TilScreenFixture::focused(), c.TextMostCommonPayment);
+    QCOMPARE(screen.loan().PV6PerPmt, 100.0);
+    QCOMPARE(c.TextIrregFirstPayment->text(), QStringLiteral("       100.00"));
+    QCOMPARE(c.TextIrregFinalPayment->text(), QStringLiteral("       100.00"));
+    QCOMPARE(screen.loan().IrregPmt, 100.0);
+}
+
 void TilScreenCalculateTest::emptiedFirstPaymentCalculatesWhatItShows() {
     FrmTILDataEntryNEW& screen = fixture->open();
     const auto& c = screen.controls();
