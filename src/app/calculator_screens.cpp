@@ -33,7 +33,13 @@ bool openOnItsScreen(shell::FrmWelcome& menu, cases::CaseKind kind,
         }
         return false;
     case cases::CaseKind::Irregular:
-        break;
+        menu.irregularScreen().show(menu);
+        if (auto* screen =
+                qobject_cast<irregular::FrmIrregular*>(menu.irregularScreen().loaded())) {
+            screen->OpenCaseFile(file);
+            return true;
+        }
+        return false;
     }
     return false;
 }
@@ -65,13 +71,16 @@ void RegisterCalculatorScreens(shell::FrmWelcome& menu, const ScreenServices& se
             .openElsewhere = openElsewhere,
         });
     });
-    menu.setIrregularScreen([&services](shell::FrmWelcome& m) {
+    menu.setIrregularScreen([&services, openElsewhere](shell::FrmWelcome& m) {
         return new irregular::FrmIrregular({
             .settings = m.settings(),
             .mainMenu = &m,
             .printCalculations = print::IrregularCalculationsRun(services.printing),
             .printSchedule = print::IrregularScheduleRun(services.printing),
             .today = TodayFromClock,
+            .printRun = &services.printRun,
+            .recentCases = services.recentCases,
+            .openElsewhere = openElsewhere,
         });
     });
 }

@@ -30,6 +30,12 @@ constexpr std::array<std::string_view, 7> kRule78EntryNames{
     "finance_charge", "other_charge_1", "other_charge_2", "begin_date",
     "refund_date",    "end_date",       "rounding"};
 
+constexpr std::array<std::string_view, 6> kIrregularEntryNames{
+    "start_date", "secured_by_dwelling", "disclosed_apr", "disclosed_finance_charge", "advances",
+    "payments"};
+constexpr std::array<std::string_view, 2> kAdvanceItemNames{"date", "amount"};
+constexpr std::array<std::string_view, 4> kPaymentItemNames{"date", "amount", "count", "frequency"};
+
 constexpr std::array<std::string_view, 7> kTopLevelNames{
     "format", "version", "kind", "description", "entries", "disclosure_check", "results"};
 
@@ -198,6 +204,63 @@ Rule78Entries readRule78Entries(const Json& entries) {
     return read;
 }
 
+// A table's rows: a list of objects, each with exactly the items of `names`.
+template <std::size_t N>
+std::vector<std::array<std::string, N>> readRows(const Json& entries, std::string_view table,
+                                                 const std::array<std::string_view, N>& names) {
+    const Json& rows = member(entries, table, " in \"entries\"");
+    if (!rows.is_array()) {
+        throw Refused{"Its " + inQuotes(table) +
+                      " item in \"entries\" should be a list of rows ([ ... ])."};
+    }
+    std::vector<std::array<std::string, N>> read;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string where = " in row " + std::to_string(row + 1) + " of " + inQuotes(table);
+        if (!rows[row].is_object()) {
+            throw Refused{"Row " + std::to_string(row + 1) + " of " + inQuotes(table) +
+                          " should be an object ({ ... })."};
+        }
+        refuseUnknown(rows[row], names, where);
+        std::array<std::string, N> texts;
+        for (std::size_t item = 0; item < N; ++item) {
+            texts[item] = textMember(rows[row], names[item], where);
+        }
+        read.push_back(std::move(texts));
+    }
+    return read;
+}
+
+irregular::IrregularEntries readIrregularEntries(const Json& entries) {
+    refuseUnknown(entries, kIrregularEntryNames, " in \"entries\"");
+    constexpr std::string_view where = " in \"entries\"";
+    irregular::IrregularEntries read;
+    read.startDate = textMember(entries, kIrregularEntryNames[0], where);
+    const std::string secured = textMember(entries, kIrregularEntryNames[1], where);
+    if (secured != "yes" && secured != "no") {
+        throw Refused{"Its \"secured_by_dwelling\" entry " + inQuotes(secured) +
+                      " is neither \"yes\" nor \"no\"."};
+    }
+    read.securedByDwelling = secured == "yes";
+    read.disclosedApr = textMember(entries, kIrregularEntryNames[2], where);
+    read.disclosedFinanceCharge = textMember(entries, kIrregularEntryNames[3], where);
+    read.advances.clear();
+    for (const auto& row : readRows(entries, "advances", kAdvanceItemNames)) {
+        read.advances.push_back({row[0], row[1]});
+    }
+    read.payments.clear();
+    for (const auto& row : readRows(entries, "payments", kPaymentItemNames)) {
+        read.payments.push_back({row[0], row[1], row[2], row[3]});
+    }
+    // The tables always show at least one row.
+    if (read.advances.empty()) {
+        read.advances.emplace_back();
+    }
+    if (read.payments.empty()) {
+        read.payments.emplace_back();
+    }
+    return read;
+}
+
 // The disclosure check's texts, put through the check's own field rules.
 til::DisclosureCheckEntries readDisclosureCheck(const Json& root, CaseKind kind) {
     std::map<std::string, std::string> texts;
@@ -269,8 +332,14 @@ void checkEntries(const CaseFile& caseFile, const CalendarDate& today) {
         if (const auto* refused = std::get_if<EntryRefusal>(&entered)) {
             refusal = *refused;
         }
+    } else if (const auto* rule78 = std::get_if<Rule78Entries>(&caseFile.entries)) {
+        auto entered = EnterRule78Entries(*rule78, today);
+        if (const auto* refused = std::get_if<EntryRefusal>(&entered)) {
+            refusal = *refused;
+        }
     } else {
-        auto entered = EnterRule78Entries(std::get<Rule78Entries>(caseFile.entries), today);
+        auto entered =
+            EnterIrregularEntries(std::get<irregular::IrregularEntries>(caseFile.entries), today);
         if (const auto* refused = std::get_if<EntryRefusal>(&entered)) {
             refusal = *refused;
         }
@@ -288,17 +357,15 @@ CaseFile readCase(const Json& root, const CalendarDate& today) {
     checkFormatAndVersion(root);
     refuseUnknown(root, kTopLevelNames, "");
     const CaseKind kind = readKind(root);
-    if (kind == CaseKind::Irregular) {
-        throw Refused{"It holds an Irregular Payments case, which this version of Ravelle "
-                      "cannot open."};
-    }
     CaseFile read;
     read.description = readDescription(root);
     const Json& entries = objectMember(root, "entries");
     if (kind == CaseKind::Til) {
         read.entries = readTilEntries(entries);
-    } else {
+    } else if (kind == CaseKind::Rule78) {
         read.entries = readRule78Entries(entries);
+    } else {
+        read.entries = readIrregularEntries(entries);
     }
     read.disclosureCheck = readDisclosureCheck(root, kind);
     read.results = readResults(root, kind);
@@ -368,6 +435,28 @@ Json entriesJson(const Rule78Entries& entries) {
     return json;
 }
 
+Json entriesJson(const irregular::IrregularEntries& entries) {
+    Json json = Json::object();
+    json["start_date"] = entries.startDate;
+    json["secured_by_dwelling"] = entries.securedByDwelling ? "yes" : "no";
+    json["disclosed_apr"] = entries.disclosedApr;
+    json["disclosed_finance_charge"] = entries.disclosedFinanceCharge;
+    Json advances = Json::array();
+    for (const irregular::AdvanceRow& row : entries.advances) {
+        advances.push_back(Json{{"date", row.date}, {"amount", row.amount}});
+    }
+    json["advances"] = advances;
+    Json payments = Json::array();
+    for (const irregular::PaymentRow& row : entries.payments) {
+        payments.push_back(Json{{"date", row.date},
+                                {"amount", row.amount},
+                                {"count", row.count},
+                                {"frequency", row.frequency}});
+    }
+    json["payments"] = payments;
+    return json;
+}
+
 } // namespace
 
 std::string_view KindWord(CaseKind kind) {
@@ -395,7 +484,10 @@ std::string_view KindScreenName(CaseKind kind) {
 }
 
 CaseKind CaseFile::kind() const {
-    return std::holds_alternative<TilEntries>(entries) ? CaseKind::Til : CaseKind::Rule78;
+    if (std::holds_alternative<TilEntries>(entries)) {
+        return CaseKind::Til;
+    }
+    return std::holds_alternative<Rule78Entries>(entries) ? CaseKind::Rule78 : CaseKind::Irregular;
 }
 
 CaseReading ParseCaseText(std::string_view text, const std::filesystem::path& file,

@@ -5,9 +5,12 @@
 //   {
 //     "format": "ravelle-case",
 //     "version": 1,
-//     "kind": "til",                      (or "rule78"; "irregular" is reserved)
+//     "kind": "til",                      (or "rule78", "irregular")
 //     "description": ["Smith v. Jones, No. 02-1234", "Disclosures of a used-car purchase"],
 //     "entries": { "amount_financed": "    10,000.00", ... },
+//                (irregular: "start_date", "secured_by_dwelling" ("yes" or "no"), "disclosed_apr",
+//                 "disclosed_finance_charge", "advances": [{"date", "amount"}, ...],
+//                 "payments": [{"date", "amount", "count", "frequency"}, ...])
 //     "disclosure_check": { "apr": "11.00", "finance_charge": "       661.88",
 //                           "secured_by_dwelling": "no" },   (TIL only; empty without a check)
 //     "results": { "apr_4": "11.1231%", ... }     (empty when never calculated)
@@ -20,6 +23,7 @@
 #pragma once
 
 #include "calc/rule78/rule78_refund.h"
+#include "screens/irregular/irregular_entries.h"
 #include "screens/til/disclosure_check.h"
 
 #include <array>
@@ -40,7 +44,7 @@ inline constexpr std::string_view kCaseFileSuffix = ".ravelle";
 
 // A case file takes a few kilobytes; anything above this is refused before it is read.
 inline constexpr std::uintmax_t kMaxCaseFileBytes = 1024 * 1024;
-// Objects and arrays nested deeper than this are refused while parsing (a case uses 2).
+// Objects and arrays nested deeper than this are refused while parsing (a case uses 4).
 inline constexpr int kMaxCaseNesting = 16;
 // The Case Description dialog's line length.
 inline constexpr std::size_t kMaxDescriptionLength = 75;
@@ -89,7 +93,7 @@ struct SavedResult {
 
 struct CaseFile {
     std::array<std::string, 2> description;
-    std::variant<TilEntries, Rule78Entries> entries;
+    std::variant<TilEntries, Rule78Entries, irregular::IrregularEntries> entries;
     // The TIL screen's last disclosure check, as its fields left the entries; empty for none
     // (always for a Rule of 78s case).
     til::DisclosureCheckEntries disclosureCheck;

@@ -31,6 +31,18 @@ constexpr std::array<ResultName, 9> kRule78Results{{
     {"other_charge_2_refund", "Other Charge #2, refund"},
 }};
 
+constexpr std::array<ResultName, 9> kIrregularResults{{
+    {"unit_period", "Unit-period"},
+    {"unit_periods_per_year", "Unit-periods a year"},
+    {"apr_2", "APR"},
+    {"apr_4", "APR (4 decimals)"},
+    {"amount_financed", "Amount Financed"},
+    {"finance_charge", "Finance Charge"},
+    {"total_of_payments", "Total of Payments"},
+    {"transaction", "Transaction"},
+    {"verdicts", "Disclosure verdicts"},
+}};
+
 constexpr std::array<std::string_view, 3> kChargeRows{"Finance Charge", "Other Charge #1",
                                                       "Other Charge #2"};
 constexpr const char* kCrLf = "\r\n";
@@ -74,6 +86,10 @@ std::span<const ResultName> Rule78ResultNames() {
     return kRule78Results;
 }
 
+std::span<const ResultName> IrregularResultNames() {
+    return kIrregularResults;
+}
+
 std::span<const ResultName> ResultNamesOf(CaseKind kind) {
     switch (kind) {
     case CaseKind::Til:
@@ -83,7 +99,55 @@ std::span<const ResultName> ResultNamesOf(CaseKind kind) {
     case CaseKind::Irregular:
         break;
     }
-    return {};
+    return kIrregularResults;
+}
+
+std::vector<SavedResult> IrregularResultsOf(const irregular::ResultTexts& texts) {
+    const std::array<const std::string*, 9> values{&texts.unitPeriod,
+                                                   &texts.unitPeriodsPerYear,
+                                                   &texts.apr2,
+                                                   &texts.apr4,
+                                                   &texts.amountFinanced,
+                                                   &texts.financeCharge,
+                                                   &texts.totalOfPayments,
+                                                   &texts.transaction,
+                                                   &texts.verdicts};
+    std::vector<SavedResult> results;
+    for (std::size_t field = 0; field < values.size(); ++field) {
+        results.push_back({std::string(kIrregularResults[field].name), *values[field]});
+    }
+    return results;
+}
+
+std::string IrregularResultsText(std::span<const SavedResult> results) {
+    std::string text;
+    for (const SavedResult& result : results) {
+        const std::string_view label = labelOf(kIrregularResults, result.name);
+        if (result.name != "verdicts") {
+            text += std::string(label) + '\t' + trimmed(result.text) + kCrLf;
+            continue;
+        }
+        if (trimmed(result.text).empty()) {
+            continue;
+        }
+        text += std::string(label) + kCrLf;
+        std::size_t begin = 0;
+        while (begin <= result.text.size()) {
+            std::size_t end = result.text.find('\n', begin);
+            if (end == std::string::npos) {
+                end = result.text.size();
+            }
+            std::string line = result.text.substr(begin, end - begin);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (!trimmed(line).empty()) {
+                text += line + kCrLf;
+            }
+            begin = end + 1;
+        }
+    }
+    return text;
 }
 
 std::vector<SavedResult> TilResultsOf(const til::TilHost& host, std::string_view exactApr) {

@@ -3,6 +3,8 @@
 
 #include "calc/appj/appj_engine.h"
 #include "calc/tolerance/disclosure_tolerance.h"
+#include "cli/case_options.h"
+#include "cli/irregular_case.h"
 #include "cli/irregular_input.h"
 #include "cli/irregular_output.h"
 #include "cli/json_writer.h"
@@ -17,7 +19,8 @@ namespace {
 constexpr std::array<OptionDefinition, 1> kInputOption{{{"input", true}}};
 
 constexpr std::string_view kHelp =
-    "Usage: ravelle-cli irregular --input FILE|- [--json]\n"
+    "Usage: ravelle-cli irregular --input FILE|- [--json] [--save-case FILE]\n"
+    "       ravelle-cli irregular --case FILE [--json] [--save-case FILE]\n"
     "\n"
     "The annual percentage rate of any schedule of advances and payments by the actuarial\n"
     "method of Regulation Z, Appendix J, and whether a disclosed APR and finance charge are\n"
@@ -40,13 +43,17 @@ constexpr std::string_view kHelp =
     "of the month; a series starting on a month's last day stays on month ends.\n"
     "\n"
     "Options:\n"
-    "  --input FILE   the transaction; - reads standard input\n"
-    "  --json         print one JSON object instead of the summary\n"
-    "  --help         this text\n"
+    "  --input FILE       the transaction; - reads standard input\n"
+    "  --case FILE        the transaction of an Irregular Payments case file (.ravelle), read\n"
+    "                     as the screen reads its entries\n"
+    "  --save-case FILE   write the transaction (as the screen's entries) and the results to a\n"
+    "                     case file\n"
+    "  --json             print one JSON object instead of the summary\n"
+    "  --help             this text\n"
     "\n"
     "Exit status: 0 when the APR was computed; 2 when the input or the transaction was refused\n"
     "(the reason on standard error, and {\"refused\": true, \"message\": ...} with --json);\n"
-    "1 for a mistake on the command line.\n";
+    "1 for a mistake on the command line or a case file that cannot be read or written.\n";
 
 int refuse(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
     err << "ravelle-cli irregular: " << message << '\n';
@@ -67,38 +74,33 @@ int refuse(const std::string& message, bool json, std::ostream& out, std::ostrea
 
 int RunIrregularCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     return RunTellingUsageErrors("irregular", err, [&] {
-        const ParsedOptions options = ParseOptions(args, {kInputOption, kJsonAndHelpOptions});
+        const ParsedOptions options =
+            ParseOptions(args, {kInputOption, kCaseFileOptions, kJsonAndHelpOptions});
         if (options.Has("help")) {
             out << kHelp;
             return kExitSuccess;
         }
-        const std::optional<std::string> path = options.Value("input");
-        if (!path || path->empty()) {
-            throw UsageError("--input is required: a JSON file, or - for standard input");
-        }
         const bool json = options.Has("json");
-
-        const std::variant<std::string, InputRefusal> text = ReadIrregularInput(*path);
-        if (const InputRefusal* refusal = std::get_if<InputRefusal>(&text)) {
-            return refuse(refusal->message, json, out, err);
-        }
-        const std::variant<IrregularRequest, InputRefusal> read =
-            ReadIrregularRequest(std::get<std::string>(text), TodayFromClock());
+        const std::variant<IrregularSource, InputRefusal> read =
+            ReadIrregularSource(options, TodayFromClock());
         if (const InputRefusal* refusal = std::get_if<InputRefusal>(&read)) {
             return refuse(refusal->message, json, out, err);
         }
-        const IrregularRequest& request = std::get<IrregularRequest>(read);
+        const IrregularSource& source = std::get<IrregularSource>(read);
+        const IrregularRequest& request = source.request;
 
         const appj::Outcome<appj::AppjResult> computed = appj::ComputeAppj(request.transaction);
         if (const appj::Refusal* refusal = std::get_if<appj::Refusal>(&computed)) {
             const std::string where = refusal->line && *refusal->line < request.linePaths.size()
                                           ? request.linePaths[*refusal->line] + ": "
                                           : std::string();
+            SaveIrregularCase(options, source, nullptr, nullptr);
             return refuse(where + refusal->message, json, out, err);
         }
         const appj::AppjResult& result = std::get<appj::AppjResult>(computed);
         const tolerance::Disclosed& disclosed = request.disclosed;
         const tolerance::Verdicts verdicts = tolerance::JudgeDisclosure(result, disclosed);
+        SaveIrregularCase(options, source, &result, &verdicts);
         if (json) {
             JsonWriter writer;
             WriteIrregularJson(writer, result, verdicts,

@@ -4,6 +4,8 @@
 
 #include "calc/appj/appj_engine.h"
 #include "calc/tolerance/disclosure_tolerance.h"
+#include "cli/case_options.h"
+#include "cli/irregular_case.h"
 #include "cli/irregular_input.h"
 #include "cli/options.h"
 #include "cli/print_setup.h"
@@ -23,6 +25,7 @@ constexpr std::array<OptionDefinition, 2> kIrregularPrintOptions{{
 
 constexpr const char* kHelpHead =
     "Usage: ravelle-cli print irregular --input FILE|- (--pdf FILE | --printer NAME) [options]\n"
+    "       ravelle-cli print irregular --case FILE (--pdf FILE | --printer NAME) [options]\n"
     "\n"
     "Prints the calculations report and the schedule of payments of a transaction with any\n"
     "advances and payments, read from the JSON file that ravelle-cli irregular reads (see\n"
@@ -32,6 +35,11 @@ constexpr const char* kHelpHead =
     "\n"
     "Transaction options:\n"
     "  --input FILE               the transaction; - reads standard input\n"
+    "  --case FILE                an Irregular Payments case file (.ravelle): its entries, read\n"
+    "                             as the screen reads them, and its case description lines\n"
+    "                             (--case-line-1 and --case-line-2 override them)\n"
+    "  --save-case FILE           write the transaction (as the screen's entries) and the\n"
+    "                             results to a case file\n"
     "  --report WHICH             both (default: the calculations, then the schedule from a\n"
     "                             new page, in one document), calculations or schedule\n"
     "\n";
@@ -40,7 +48,7 @@ constexpr const char* kHelpExit =
     "\n"
     "Both reports print in the report font (--font). Exit status: 0 when the report was\n"
     "printed; 2 when the input or the transaction was refused; 3 for a printing problem; 1 for\n"
-    "a mistake on the command line.\n";
+    "a mistake on the command line or a case file that cannot be read or written.\n";
 
 void printHelp(std::ostream& stream) {
     stream << kHelpHead << kPrintOptionsHelp << kHelpExit;
@@ -52,37 +60,36 @@ int refuse(const std::string& message, std::ostream& err) {
     return kExitRefused;
 }
 
-int print(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
-    const std::optional<std::string> path = options.Value("input");
-    if (!path || path->empty()) {
-        throw UsageError("--input is required: a JSON file, or - for standard input");
-    }
-    const std::string report = options.Value("report").value_or("both");
+int print(const ParsedOptions& given, std::ostream& out, std::ostream& err) {
+    const std::string report = given.Value("report").value_or("both");
     if (report != "both" && report != "calculations" && report != "schedule") {
         throw UsageError("--report is both, calculations or schedule (not \"" + report + "\")");
     }
-    PrintRequest request = ReadPrintRequest(options);
-
-    const std::variant<std::string, InputRefusal> text = ReadIrregularInput(*path);
-    if (const InputRefusal* refusal = std::get_if<InputRefusal>(&text)) {
-        return refuse(refusal->message, err);
-    }
     const CalendarDate today = TodayFromClock();
-    const std::variant<IrregularRequest, InputRefusal> read =
-        ReadIrregularRequest(std::get<std::string>(text), today);
+    const std::variant<IrregularSource, InputRefusal> read = ReadIrregularSource(given, today);
     if (const InputRefusal* refusal = std::get_if<InputRefusal>(&read)) {
         return refuse(refusal->message, err);
     }
-    const IrregularRequest& transaction = std::get<IrregularRequest>(read);
+    const IrregularSource& source = std::get<IrregularSource>(read);
+    const ParsedOptions options =
+        source.opened ? WithCaseDescription(given, *source.opened) : given;
+    PrintRequest request = ReadPrintRequest(options);
+    const IrregularRequest& transaction = source.request;
     const appj::Outcome<appj::AppjResult> computed = appj::ComputeAppj(transaction.transaction);
     if (const appj::Refusal* refusal = std::get_if<appj::Refusal>(&computed)) {
         const std::string where = refusal->line && *refusal->line < transaction.linePaths.size()
                                       ? transaction.linePaths[*refusal->line] + ": "
                                       : std::string();
+        SaveIrregularCase(
+            options, source, nullptr, nullptr,
+            {options.Value("case-line-1").value_or(""), options.Value("case-line-2").value_or("")});
         return refuse(where + refusal->message, err);
     }
     const appj::AppjResult& result = std::get<appj::AppjResult>(computed);
     const tolerance::Verdicts verdicts = tolerance::JudgeDisclosure(result, transaction.disclosed);
+    SaveIrregularCase(
+        options, source, &result, &verdicts,
+        {options.Value("case-line-1").value_or(""), options.Value("case-line-2").value_or("")});
     const reports::IrregularReportData data{transaction.transaction, result, transaction.disclosed,
                                             verdicts};
     const char* name = report == "calculations" ? "Irregular payments calculations report"
@@ -107,7 +114,8 @@ int print(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
 int RunPrintIrregularCommand(std::span<const std::string> args, std::ostream& out,
                              std::ostream& err) {
     return RunTellingUsageErrors("print irregular", err, [&] {
-        const ParsedOptions options = ParseOptions(args, {kIrregularPrintOptions, kPrintOptions});
+        const ParsedOptions options =
+            ParseOptions(args, {kIrregularPrintOptions, kCaseFileOptions, kPrintOptions});
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;

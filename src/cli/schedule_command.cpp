@@ -3,8 +3,10 @@
 // CSV..." does.
 #include "cli/schedule_command.h"
 
+#include "calc/appj/appj_engine.h"
 #include "cli/apr_options.h"
 #include "cli/case_options.h"
+#include "cli/irregular_case.h"
 #include "cli/options.h"
 #include "reports/schedule_csv.h"
 #include "reports/schedule_report.h"
@@ -28,6 +30,8 @@ constexpr std::string_view kHelpHead =
     "Writes the schedule of payments of a loan, computed as the apr command computes it, as CSV\n"
     "(RFC 4180) on standard output: a heading row, one row per payment with the figures of the\n"
     "printed schedule (amounts as plain numbers with two decimals), and a row of the totals.\n"
+    "For an Irregular Payments case, one row per advance or payment of the Irregular Payments\n"
+    "schedule (computed as ravelle-cli irregular computes it), dated YYYY-MM-DD.\n"
     "\n"
     "Options:\n";
 
@@ -37,6 +41,40 @@ constexpr std::string_view kHelpTail =
     "\n"
     "Exit status: 0 when the schedule was written; 2 when the calculation was refused or gave no\n"
     "APR; 1 for a mistake on the command line or a case file that cannot be read or written.\n";
+
+// The schedule of an Irregular Payments case: the transaction read from the case as the screen
+// reads its entries, computed as the irregular command computes it.
+int irregularSchedule(const ParsedOptions& options, std::ostream& out, std::ostream& err) {
+    for (const OptionDefinition& loanOption : kAprLoanOptions) {
+        if (options.Has(loanOption.name)) {
+            throw UsageError("--" + std::string(loanOption.name) +
+                             " does not apply to an Irregular Payments case");
+        }
+    }
+    const std::variant<IrregularSource, InputRefusal> read =
+        ReadIrregularSource(options, TodayFromClock());
+    if (const InputRefusal* refusal = std::get_if<InputRefusal>(&read)) {
+        err << "ravelle-cli schedule: " << refusal->message << '\n';
+        return kExitRefused;
+    }
+    const IrregularSource& source = std::get<IrregularSource>(read);
+    const appj::Outcome<appj::AppjResult> computed = appj::ComputeAppj(source.request.transaction);
+    if (const appj::Refusal* refusal = std::get_if<appj::Refusal>(&computed)) {
+        const std::vector<std::string>& paths = source.request.linePaths;
+        const std::string where = refusal->line && *refusal->line < paths.size()
+                                      ? paths[*refusal->line] + ": "
+                                      : std::string();
+        err << "ravelle-cli schedule: " << where << refusal->message
+            << "\nravelle-cli schedule: no schedule was written\n";
+        return kExitRefused;
+    }
+    const appj::AppjResult& result = std::get<appj::AppjResult>(computed);
+    const tolerance::Verdicts verdicts =
+        tolerance::JudgeDisclosure(result, source.request.disclosed);
+    SaveIrregularCase(options, source, &result, &verdicts);
+    out << reports::IrregularScheduleCsv(result);
+    return kExitSuccess;
+}
 
 } // namespace
 
@@ -50,6 +88,13 @@ int RunScheduleCommand(std::span<const std::string> args, std::ostream& out, std
         }
         if (!given.Has("csv")) {
             throw UsageError("--csv is required: the schedule is written as CSV");
+        }
+        if (const std::optional<std::string> file = given.Value("case")) {
+            const cases::CaseReading reading = cases::ReadCaseFile(*file, TodayFromClock());
+            const auto* irregularCase = std::get_if<cases::CaseFile>(&reading);
+            if (irregularCase != nullptr && irregularCase->kind() == cases::CaseKind::Irregular) {
+                return irregularSchedule(given, out, err);
+            }
         }
         const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Til);
         const ParsedOptions options = opened ? WithTilCase(given, *opened) : given;

@@ -1,11 +1,13 @@
 // The schedule of payments as CSV.
 #include "reports/schedule_csv.h"
 
+#include "calc/appj/payment_schedule.h"
 #include "common/display_format.h"
 #include "reports/schedule_lines.h"
 
 #include <csv.h>
 
+#include <cstdio>
 #include <initializer_list>
 
 namespace ravelle::reports {
@@ -54,6 +56,27 @@ std::string ScheduleCsv(const til::TilLoan& loan) {
     }
     addRow(csv, {textField(schedule.monthly ? "Totals for all years" : "Totals for all periods"),
                  "", "", "", amountField(schedule.interest), amountField(schedule.principal), ""});
+    return csv;
+}
+
+std::string IrregularScheduleCsv(const appj::AppjResult& result) {
+    const std::vector<appj::ScheduleLine> lines = appj::ActuarialSchedule(result);
+    std::string csv;
+    addRow(csv, {textField("Payment Number"), textField("Date"), textField("Advance or Payment"),
+                 textField("Interest"), textField("Principal"), textField("Remaining Balance")});
+    for (const appj::ScheduleLine& line : lines) {
+        const bool advance = line.kind == appj::FlowKind::Advance;
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", line.date.year(), line.date.month(),
+                      line.date.day());
+        addRow(csv,
+               {advance ? textField("Advance") : std::to_string(line.number), textField(date),
+                amountField(line.amount), amountField(line.interest),
+                advance ? std::string() : amountField(line.principal), amountField(line.balance)});
+    }
+    const appj::ScheduleTotals totals = appj::TotalsOf(lines, 0, lines.size());
+    addRow(csv, {textField("Totals for all years"), "", "", amountField(totals.interest),
+                 amountField(totals.principal), ""});
     return csv;
 }
 

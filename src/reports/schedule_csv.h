@@ -2,6 +2,7 @@
 // schedule (schedule_lines.h), one row per payment.
 #pragma once
 
+#include "calc/appj/appj_engine.h"
 #include "calc/til/til_loan.h"
 
 #include <string>
@@ -15,5 +16,11 @@ namespace ravelle::reports {
 // CR LF. The blocks are those of loan.numlines (SetNumlinesFromPeriod). Throws ravelle::Failure
 // when a figure overflows.
 std::string ScheduleCsv(const til::TilLoan& loan);
+
+// The Irregular Payments schedule of payments (appj::ActuarialSchedule, the lines the printed
+// schedule prints): a heading row, one row per advance or payment (the payment's number, or
+// "Advance"; the date as YYYY-MM-DD; the amount, the interest, the principal (none for an
+// advance) and the remaining balance), and a last row with the interest and principal totals.
+std::string IrregularScheduleCsv(const appj::AppjResult& result);
 
 } // namespace ravelle::reports

@@ -11,6 +11,7 @@
 #include "reports/print_run_state.h"
 #include "reports/recording_surface.h"
 #include "screen_fixture.h"
+#include "screens/irregular/frm_irregular.h"
 #include "screens/rule78/frm_rule78_data.h"
 #include "screens/til/disclosure_check_dialog.h"
 #include "screens/til/frm_til_data_entry.h"
@@ -81,6 +82,7 @@ private slots:
     void tilCaseRoundTrip();
     void theDisclosureCheckIsKeptWithTheCase();
     void rule78CaseRoundTrip();
+    void irregularCaseRoundTrip();
     void aCaseOfTheOtherKindOpensOnItsOwnScreen();
     void badFilesLeaveTheScreenAsItWas_data();
     void badFilesLeaveTheScreenAsItWas();
@@ -131,6 +133,7 @@ void CaseFilesTest::cleanup() {
     rig->boxes.respondWith([](const shell::MessageBoxRequest&) { return shell::result::kDiscard; });
     rig->menu().tilScreen().unload();
     rig->menu().rule78Screen().unload();
+    rig->menu().irregularScreen().unload();
     Screen::pump();
     dialogs.reset();
     printing.reset();
@@ -321,6 +324,50 @@ void CaseFilesTest::rule78CaseRoundTrip() {
     Screen::pump();
     QCOMPARE(shownTexts(fresh, kRule78Boxes), shown);
     QVERIFY(fresh->controls().Option1[1]->isChecked());
+    QVERIFY(rig->boxes.shown().empty());
+    QVERIFY(!fresh->caseDocument().modified());
+}
+
+void CaseFilesTest::irregularCaseRoundTrip() {
+    using ravelle::irregular::FrmIrregular;
+    const auto openIrregular = [this] {
+        rig->menu().findChild<QPushButton*>(QStringLiteral("btnStartorQuit(3)"))->click();
+        Screen::pump();
+        return qobject_cast<FrmIrregular*>(rig->menu().irregularScreen().loaded());
+    };
+    FrmIrregular* screen = openIrregular();
+    QVERIFY(screen != nullptr);
+    ravelle::irregular::IrregularEntries typed;
+    typed.disclosedApr = "9.75";
+    typed.advances = {{"1/10/2026", "5000"}};
+    typed.payments = {{"2/10/2026", "230", "24", "monthly"}, {"3/1/2028", "12.5", "", ""}};
+    screen->setEntries(typed);
+    screen->controls().btnCalculate->click();
+    Screen::pump();
+    const QString apr4 = screen->controls().Apr4->text();
+    QVERIFY(!apr4.isEmpty());
+    const auto entries = screen->entries();
+    QCOMPARE(QString::fromStdString(entries.payments[1].amount), QStringLiteral("12.50"));
+    QVERIFY(screen->windowTitle().startsWith(QStringLiteral("Untitled*")));
+
+    dialogs->chooseNext(file("jones.ravelle"));
+    screen->caseDocument().saveAsItem()->trigger();
+    Screen::pump();
+    QVERIFY(screen->windowTitle().startsWith(QStringLiteral("jones.ravelle - ")));
+    screen->menus().exit->trigger();
+    Screen::pump();
+    QVERIFY(rig->menu().irregularScreen().loaded() == nullptr);
+
+    // Opened from the TIL screen, the case goes to the Irregular Payments screen.
+    FrmTILDataEntryNEW* til = openTil();
+    QVERIFY(til != nullptr);
+    dialogs->chooseNext(file("jones.ravelle"));
+    til->caseDocument().openItem()->trigger();
+    Screen::pump();
+    auto* fresh = qobject_cast<FrmIrregular*>(rig->menu().irregularScreen().loaded());
+    QVERIFY(fresh != nullptr);
+    QVERIFY(fresh->entries() == entries);
+    QCOMPARE(fresh->controls().Apr4->text(), apr4);
     QVERIFY(rig->boxes.shown().empty());
     QVERIFY(!fresh->caseDocument().modified());
 }

@@ -21,6 +21,19 @@ namespace fs = std::filesystem;
 
 const CalendarDate kToday = CalendarDate::FromYmd(2002, 3, 10);
 
+CaseFile irregularCase() {
+    CaseFile caseFile;
+    caseFile.description = {"Jones v. Acme Finance", ""};
+    irregular::IrregularEntries entries;
+    entries.disclosedApr = "9.75%";
+    entries.disclosedFinanceCharge = "520.00";
+    entries.advances = {{"Jan-10-2026", "5,000.00"}};
+    entries.payments = {{"Feb-10-2026", "230.00", "24", "monthly"}, {"", "", "", ""}};
+    caseFile.entries = entries;
+    caseFile.results = {{"apr_4", "9.6857%"}, {"finance_charge", "520.00"}};
+    return caseFile;
+}
+
 CaseFile tilCase() {
     CaseFile caseFile;
     caseFile.description = {"Smith v. Jones, No. 02-1234", "Disclosures of a used-car purchase"};
@@ -71,7 +84,7 @@ std::string refusalOf(const CaseReading& reading) {
 }
 
 TEST(CaseFile, WhatIsWrittenReadsBackTheSame) {
-    for (const CaseFile& written : {tilCase(), rule78Case()}) {
+    for (const CaseFile& written : {tilCase(), rule78Case(), irregularCase()}) {
         const std::string text = CaseText(written);
         const CaseReading reading = ParseCaseText(text, "smith.ravelle", kToday);
         ASSERT_TRUE(std::holds_alternative<CaseFile>(reading)) << refusalOf(reading) << "\n"
@@ -132,9 +145,30 @@ const BadFile kBadFiles[] = {
     {"an unknown kind",
      [] { return replaced(CaseText(tilCase()), "\"kind\": \"til\"", "\"kind\": \"mortgage\""); },
      "Its \"kind\" item \"mortgage\" is none of \"til\", \"rule78\" and \"irregular\"."},
-    {"an Irregular Payments case",
+    {"TIL entries under the irregular kind",
      [] { return replaced(CaseText(tilCase()), "\"kind\": \"til\"", "\"kind\": \"irregular\""); },
-     "It holds an Irregular Payments case, which this version of Ravelle cannot open."},
+     "It has an item \"amount_financed\" in \"entries\" that case files do not have."},
+    {"an irregular amount a cell refuses",
+     [] { return replaced(CaseText(irregularCase()), "\"5,000.00\"", "\"-5\""); },
+     "Its Advances row 1 Amount entry \"-5\" is refused:\r\nThe text you have entered in this "
+     "cell does not seem to be a valid dollar amount."},
+    {"an irregular frequency a cell refuses",
+     [] { return replaced(CaseText(irregularCase()), "\"monthly\"", "\"fortnightly\""); },
+     "Its Payments row 1 Frequency entry \"fortnightly\" is refused:"},
+    {"an irregular start date that is not text",
+     [] {
+         return replaced(CaseText(irregularCase()), "\"start_date\": \"\"", "\"start_date\": 5");
+     },
+     "Its \"start_date\" item in \"entries\" should be text (in double quotes)."},
+    {"an irregular payment row with an unknown item",
+     [] { return replaced(CaseText(irregularCase()), "\"count\": ", "\"counts\": "); },
+     "It has an item \"counts\" in row 1 of \"payments\" that case files do not have."},
+    {"secured by dwelling neither yes nor no",
+     [] {
+         return replaced(CaseText(irregularCase()), "\"secured_by_dwelling\": \"no\"",
+                         "\"secured_by_dwelling\": true");
+     },
+     "Its \"secured_by_dwelling\" item in \"entries\" should be text (in double quotes)."},
     {"an amount as a number",
      [] {
          return replaced(CaseText(tilCase()), "\"amount_financed\": \"    10,000.00\"",

@@ -90,6 +90,42 @@ TEST(IrregularCli, TheTwentyFourMonthLoan) {
     EXPECT_DOUBLE_EQ(apr, rate * 12 * 100);
 }
 
+// --save-case writes the transaction as the screen's entries; --case reads it back to the same
+// results, and schedule --case --csv gives the schedule's lines.
+TEST(IrregularCli, ACaseSavedFromTheInputGivesTheSameResults) {
+    const InputFile savedTo("");
+    const json fromInput =
+        resultOf(runOn(std::string(kTwentyFourMonths) +
+                           R"(, "disclosed": {"apr": "9.75", "finance_charge": "520.00"}})",
+                       {"--json", "--save-case", savedTo.path()}));
+    const CliRun fromCase = RunCli({"irregular", "--case", savedTo.path(), "--json"});
+    ASSERT_EQ(fromCase.exitStatus, 0) << fromCase.err;
+    EXPECT_EQ(json::parse(fromCase.out), fromInput);
+    EXPECT_EQ(fromInput["apr_4"], "9.6857%");
+
+    const CliRun csv = RunCli({"schedule", "--case", savedTo.path(), "--csv"});
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    EXPECT_EQ(csv.out.substr(0, csv.out.find("2,")),
+              "\"Payment Number\",\"Date\",\"Advance or Payment\",\"Interest\",\"Principal\","
+              "\"Remaining Balance\"\r\n\"Advance\",\"2026-01-10\",5000.00,0.00,,5000.00\r\n"
+              "1,\"2026-02-10\",230.00,40.36,189.64,4810.36\r\n");
+    EXPECT_NE(
+        csv.out.find("24,\"2028-01-10\",230.00,1.82,228.18,0.00\r\n\"Totals for all years\",,,"
+                     "520.00,5000.00,\r\n"),
+        std::string::npos)
+        << csv.out;
+
+    // A series of advances has no place on the screen: no case is written.
+    const CliRun series = runOn(R"({
+  "advances": [{"date": "2026-01-10", "amount": "500", "count": 2, "frequency": "monthly"}],
+  "payments": [{"date": "2026-03-10", "amount": "1100"}]})",
+                                {"--save-case", savedTo.path() + ".2"});
+    EXPECT_EQ(series.exitStatus, 1);
+    EXPECT_NE(series.err.find("a series of advances cannot be saved as a case"), std::string::npos)
+        << series.err;
+    EXPECT_FALSE(std::ifstream(savedTo.path() + ".2").good());
+}
+
 TEST(IrregularCli, DisclosedFiguresAreJudged) {
     const json result = resultOf(runOn(
         std::string(kTwentyFourMonths) +
@@ -335,13 +371,18 @@ TEST(IrregularCli, OversizedAndDeeplyNestedInputsEndInARefusal) {
 TEST(IrregularCli, CommandLineMistakesAndFilesThatCannotBeRead) {
     const CliRun noInput = RunCli({"irregular", "--json"});
     EXPECT_EQ(noInput.exitStatus, 1);
-    EXPECT_EQ(noInput.err, "ravelle-cli irregular: --input is required: a JSON file, or - for "
-                           "standard input\n(ravelle-cli irregular --help lists the options)\n");
+    EXPECT_EQ(
+        noInput.err,
+        "ravelle-cli irregular: --input is required: a JSON file, or - for "
+        "standard input (or --case FILE for a case file)\n(ravelle-cli irregular --help lists "
+        "the options)\n");
     EXPECT_EQ(RunCli({"irregular", "--input", "x.json", "--frequency", "monthly"}).exitStatus, 1);
 
     const CliRun help = RunCli({"irregular", "--help"});
     EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_EQ(help.out.rfind("Usage: ravelle-cli irregular --input FILE|- [--json]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind(
+                  "Usage: ravelle-cli irregular --input FILE|- [--json] [--save-case FILE]\n", 0),
+              0u);
 
     const CliRun missing = RunCli({"irregular", "--input", "/nonexistent/loan.json"});
     EXPECT_EQ(missing.exitStatus, 2);

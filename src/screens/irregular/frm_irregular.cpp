@@ -56,6 +56,7 @@ FrmIrregular::FrmIrregular(IrregularScreenContext context, QWidget* parent)
     menus_ = BuildIrregularScreenMenus(this);
     connectControls();
     Form_Load();
+    buildCaseDocument();
 }
 
 FrmIrregular::~FrmIrregular() = default;
@@ -80,7 +81,7 @@ void FrmIrregular::connectControls() {
     onClick(c.btnNewCalculation, [this] { btnNewCalculation_Click(); });
     onClick(c.btnPrintInformation, [this] { btnPrintInformation_Click(); });
     onClick(c.btnPrintSchedule, [this] { btnPrintSchedule_Click(); });
-    onClick(c.BackToMenu, [this] { bringMainMenuToFront(context_.mainMenu); });
+    onClick(c.BackToMenu, [this] { BackToMenu_Click(); });
     onClick(c.AddAdvance, [this] { controls_.Advances->addRow(); });
     onClick(c.RemoveAdvance, [this] { controls_.Advances->removeCurrentRow(); });
     onClick(c.AddPayment, [this] { controls_.Payments->addRow(); });
@@ -121,6 +122,14 @@ void FrmIrregular::connectControls() {
             &QPushButton::click);
     connect(menus_.printSchedule, &QAction::triggered, c.btnPrintSchedule, &QPushButton::click);
     connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.exportSchedule, &QAction::triggered, this, [this] {
+        fieldRefused_ = false;
+        runPendingFocusHandlers();
+        if (!fieldRefused_) {
+            ExportScheduleCsv();
+        }
+    });
+    connect(menus_.copyResults, &QAction::triggered, this, [this] { CopyResults(); });
     connect(menus_.aboutScreen, &QAction::triggered, this,
             [this] { shell::ShowMessage(104, shell::MessageShow::Modal, this); });
     connect(menus_.dates, &QAction::triggered, this,
@@ -294,6 +303,7 @@ bool FrmIrregular::PressCalculate() {
                                  .result = result,
                                  .verdicts = tolerance::JudgeDisclosure(result, input.disclosed)};
     computed_ = std::move(computed);
+    calculatedSnapshot_ = entriesSnapshot();
     showResults(*computed_);
     return true;
 }
@@ -347,8 +357,21 @@ void FrmIrregular::btnPrintSchedule_Click() {
 }
 
 void FrmIrregular::btnNewCalculation_Click() {
+    if (!caseDocument_->settleUnsavedChanges()) {
+        return;
+    }
     setEntries(IrregularEntries{});
+    calculatedSnapshot_.clear();
     controls_.StartDate->setFocus(Qt::OtherFocusReason);
+    caseDocument_->StartNewCase();
+}
+
+void FrmIrregular::BackToMenu_Click() {
+    // The screen stays loaded with its entries; unsaved changes are offered for saving first.
+    if (!caseDocument_->settleUnsavedChanges()) {
+        return;
+    }
+    bringMainMenuToFront(context_.mainMenu);
 }
 
 } // namespace ravelle::irregular

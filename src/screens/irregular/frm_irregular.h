@@ -7,14 +7,22 @@
 
 #include "calc/appj/appj_engine.h"
 #include "calc/tolerance/disclosure_tolerance.h"
+#include "cases/case_file.h"
+#include "cases/case_results.h"
 #include "common/calendar_date.h"
 #include "screens/irregular/irregular_entries.h"
 #include "screens/irregular/irregular_screen_widgets.h"
+#include "shell/case_document.h"
+#include "shell/recent_cases.h"
 #include "shell/screen_window.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
+namespace ravelle::reports {
+struct PrintRunState;
+}
 namespace ravelle::shell {
 class Settings;
 }
@@ -34,6 +42,12 @@ struct IrregularScreenContext {
     std::function<void(FrmIrregular& screen)> printSchedule = {};
     // Today's date, for dates typed without a year.
     std::function<CalendarDate()> today = TodayFromClock;
+    // The print runs' shared state, whose case description lines a case file keeps.
+    reports::PrintRunState* printRun = nullptr;
+    // The recent cases of the File menu.
+    shell::RecentCases recentCases = {};
+    // Opens a case of another kind on its own screen; false when no screen takes it.
+    std::function<bool(cases::CaseKind, const std::filesystem::path&)> openElsewhere = {};
 };
 
 // The last accepted calculation: what was computed and from what.
@@ -70,6 +84,16 @@ public:
     void btnPrintInformation_Click();
     void btnPrintSchedule_Click();
 
+    // The screen's case: its file, unsaved changes, and the File menu's case items.
+    shell::CaseDocument& caseDocument() { return *caseDocument_; }
+    // Opens the case `file` here (or on the screen of its kind), as File, Open Case... does.
+    void OpenCaseFile(const std::filesystem::path& file);
+    // File, "Export Schedule as CSV...": Calculate, then the schedule of payments written to a
+    // file chosen in the save dialog.
+    void ExportScheduleCsv();
+    // Edit, "Copy Results": the results as plain text on the clipboard.
+    void CopyResults();
+
 protected:
     void Form_Activate() override;
     bool Form_KeyDown(QWidget* control, QKeyEvent* event) override;
@@ -88,6 +112,16 @@ private:
     bool commitEverything();
     void focusPlace(const EntryPlace& place);
     CellKind kindOf(const QLineEdit* field) const;
+    void BackToMenu_Click();
+
+    // The case file (frm_irregular_cases.cpp).
+    void buildCaseDocument();
+    std::string entriesSnapshot() const;
+    std::string caseSnapshot() const;
+    std::vector<cases::SavedResult> shownResults() const;
+    bool saveCase(const std::filesystem::path& file);
+    shell::CaseOpening openCase(const std::filesystem::path& file);
+    void showCase(const cases::CaseFile& caseFile);
 
     IrregularScreenContext context_;
     EntryTableModel* advances_;
@@ -96,6 +130,9 @@ private:
     IrregularScreenMenus menus_;
     std::optional<ComputedTransaction> computed_;
     bool fieldRefused_ = false;
+    // The entries the results on the screen were calculated from.
+    std::string calculatedSnapshot_;
+    shell::CaseDocument* caseDocument_ = nullptr;
 };
 
 } // namespace ravelle::irregular

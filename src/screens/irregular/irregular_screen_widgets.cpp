@@ -257,9 +257,13 @@ IrregularScreenMenus BuildIrregularScreenMenus(QMainWindow* window) {
     IrregularScreenMenus m;
     QMenuBar* bar = window->menuBar();
     QMenu* file = shell::AddScreenMenu(bar, QStringLiteral("  &File  "), QStringLiteral("Menu1"));
+    m.file = file;
     shell::AddMenuSeparator(file);
     m.newCase = shell::AddMenuItem(file, QStringLiteral("Start a &new case"),
                                    QStringLiteral("NewCase"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    shell::AddMenuSeparator(file);
+    m.exportSchedule = shell::AddMenuItem(file, QStringLiteral("Export Schedule as CSV..."),
+                                          QStringLiteral("MenuExportScheduleCsv"));
     shell::AddMenuSeparator(file);
     QMenu* print =
         shell::AddScreenSubmenu(file, QStringLiteral("&Print . . ."), QStringLiteral("MenuPrint"));
@@ -271,6 +275,11 @@ IrregularScreenMenus BuildIrregularScreenMenus(QMainWindow* window) {
     m.exit = shell::AddMenuItem(file, QStringLiteral("E&xit - back to the main menu"),
                                 QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
     shell::AddMenuSeparator(file);
+    QMenu* edit =
+        shell::AddScreenMenu(bar, QStringLiteral("  &Edit  "), QStringLiteral("MenuEdit"));
+    m.copyResults =
+        shell::AddMenuItem(edit, QStringLiteral("Copy Results"), QStringLiteral("MenuCopyResults"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QMenu* help = shell::AddScreenMenu(bar, QStringLiteral(" &Help "), QStringLiteral("MenuHelp"));
     m.aboutScreen = shell::AddMenuItem(help, QStringLiteral("&About this screen"),
                                        QStringLiteral("AboutScreen"));

@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -64,7 +65,10 @@ struct IrregularScreenControls {
 };
 
 struct IrregularScreenMenus {
+    QMenu* file = nullptr;
     QAction* newCase = nullptr;
+    QAction* exportSchedule = nullptr; // "Export Schedule as CSV..."; the case items go before it
+    QAction* copyResults = nullptr;    // Edit, "Copy Results", Ctrl+Shift+C
     QAction* printCalculations = nullptr;
     QAction* printSchedule = nullptr;
     QAction* exit = nullptr;

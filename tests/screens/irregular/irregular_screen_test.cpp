@@ -7,6 +7,7 @@
 
 #include "modal_helper.h"
 #include "screen_fixture.h"
+#include "shell/message_box.h"
 #include "shell/message_window.h"
 
 #include <QCheckBox>
@@ -450,6 +451,9 @@ void IrregularScreenTest::backToMenuKeepsTheEntriesExitClearsThem() {
     entries.payments = {{"2/10/78", "230", "24", "monthly"}};
     screen.setEntries(entries);
     fixture->click(fixture->c().btnCalculate);
+    // The typed entries were never saved: each way out asks Save / Discard / Cancel, answered
+    // Discard here.
+    fixture->boxes.answerNext(ravelle::shell::result::kDiscard);
     fixture->click(fixture->c().BackToMenu);
     QVERIFY(fixture->screen() != nullptr);
     fixture->open();
@@ -457,11 +461,13 @@ void IrregularScreenTest::backToMenuKeepsTheEntriesExitClearsThem() {
     QCOMPARE(fixture->cell(fixture->c().Advances, 0, 1), QStringLiteral("5,000.00"));
 
     // File, Start a new case empties everything; File, Exit unloads the screen.
+    fixture->boxes.answerNext(ravelle::shell::result::kDiscard);
     fixture->screen()->menus().newCase->trigger();
     fixture->pump();
     QVERIFY(fixture->screen()->entries() == IrregularEntries{});
     QVERIFY(fixture->c().Apr2->text().isEmpty());
     screen.setEntries(entries);
+    fixture->boxes.answerNext(ravelle::shell::result::kDiscard);
     fixture->screen()->menus().exit->trigger();
     fixture->pump();
     QVERIFY(fixture->screen() == nullptr);
