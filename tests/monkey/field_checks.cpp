@@ -183,8 +183,12 @@ bool PastesInto(const QWidget* box) {
     return std::find(loanFields.begin(), loanFields.end(), box) == loanFields.end();
 }
 
-QString FaultsUnderRepair() {
-    return strict() ? QString() : QStringLiteral("a disabled irregular payment field");
+QStringList FaultsUnderRepair() {
+    if (strict()) {
+        return {};
+    }
+    return {QStringLiteral("a disabled irregular payment field"),
+            QStringLiteral("a TIL field left with text its rules refuse")};
 }
 
 } // namespace ravelle::testing

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ravelle::testing {
@@ -204,10 +205,11 @@ Monkey::Monkey(MonkeyRun run) : run_(run), random_(run.seed) {
     });
 }
 
-QStringList Monkey::failuresExcept(const QString& known) const {
+QStringList Monkey::failuresExcept(const QStringList& known) const {
     QStringList others;
     for (const QString& failure : failures_) {
-        if (known.isEmpty() || !failure.contains(known)) {
+        if (std::none_of(known.begin(), known.end(),
+                         [&](const QString& text) { return failure.contains(text); })) {
             others << failure;
         }
     }

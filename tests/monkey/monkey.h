@@ -56,10 +56,10 @@ public:
 
     // Every distinct fault the checks found (at most kMaxFailures; the run ends at the last), each
     // with the action after which it was seen, the seed and the last actions; empty when every
-    // check held. failuresExcept: those whose text does not contain `known`.
+    // check held. failuresExcept: those whose text contains none of `known`.
     static constexpr int kMaxFailures = 10;
     const QStringList& failures() const { return failures_; }
-    QStringList failuresExcept(const QString& known) const;
+    QStringList failuresExcept(const QStringList& known) const;
     // Prints every fault found, whole, as a warning of the test.
     void reportFailures() const;
     int played() const { return played_; }
