@@ -1,13 +1,12 @@
 // The desktop program: its command line, the folders of a portable or an installed copy, the
 // real toolkit responders, printers and single-instance check, the calculator screens registered
 // with the main menu, and the main menu's start-up.
+#include "app/calculator_screens.h"
 #include "app/desktop_command_line.h"
 #include "print/print_run.h"
 #include "reports/print_run_state.h"
 #include "reports/qt_printer_service.h"
 #include "reports/qt_printer_surface.h"
-#include "screens/irregular/frm_irregular.h"
-#include "screens/irregular/irregular_print_buttons.h"
 #include "screens/rule78/frm_rule78_data.h"
 #include "screens/rule78/rule78_print_button.h"
 #include "screens/til/frm_til_data_entry.h"
@@ -95,26 +94,9 @@ int main(int argc, char** argv) {
         .mainMenu = &menu,
     });
 
-    // The calculator screens register here.
-    menu.setTilScreen([&printRun, &printing](auto& m) {
-        auto* screen = new ravelle::til::FrmTILDataEntryNEW({m.settings(), &m, &printRun});
-        ravelle::print::ConnectTilPrintButtons(*screen, printing);
-        return screen;
-    });
-    menu.setRule78Screen([&printing](auto& m) {
-        return new ravelle::rule78::FrmRule78Data(
-            {m.settings(), &m, ravelle::print::Rule78PrintRun(printing)});
-    });
-
-    menu.setIrregularScreen([&printing](auto& m) {
-        return new ravelle::irregular::FrmIrregular({
-            .settings = m.settings(),
-            .mainMenu = &m,
-            .printCalculations = ravelle::print::IrregularCalculationsRun(printing),
-            .printSchedule = ravelle::print::IrregularScheduleRun(printing),
-            .today = ravelle::TodayFromClock,
-        });
-    });
+    // The calculator screens, with the recent cases in the user's folder.
+    const ravelle::app::ScreenServices screens{.printRun = printRun, .printing = printing};
+    ravelle::app::RegisterCalculatorScreens(menu, screens);
 
     terminationSignals.answerFor(menu);
     if (!menu.Form_Load()) {

@@ -4,6 +4,7 @@
 
 #include "cli/apr_options.h"
 #include "cli/apr_output.h"
+#include "cli/case_options.h"
 #include "cli/options.h"
 
 #include <ostream>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kAprHelpHead =
     "Usage: ravelle-cli apr --amount-financed AMOUNT --payments N --payment AMOUNT [options]\n"
+    "       ravelle-cli apr --case FILE [options]\n"
     "\n"
     "Computes the Truth-in-Lending APR of a loan: the finance charge, the total of payments, the\n"
     "APR at two, three and four decimals and the test number (the present value of the payments\n"
@@ -20,7 +22,8 @@ constexpr std::string_view kAprHelpHead =
     "also goes through the exact actuarial method of Regulation Z, Appendix J: its APR is shown\n"
     "beside the stepped one, with a note when the two differ by more than 0.005 point, and any\n"
     "disclosed APR and finance charge are judged against it under 12 CFR 1026.22(a) and\n"
-    "1026.18(d).\n"
+    "1026.18(d). With --case, the case's disclosure check is judged too (each figure given\n"
+    "beside it overrides the case's).\n"
     "\n"
     "Options:\n";
 
@@ -29,19 +32,25 @@ constexpr std::string_view kAprHelpTail =
     "  --help                     this text\n"
     "\n"
     "Exit status: 0 when the APR was computed; 2 when the calculation was refused, answered No,\n"
-    "gave up or found a zero interest rate; 1 for a mistake on the command line.\n";
+    "gave up or found a zero interest rate; 1 for a mistake on the command line or a case file\n"
+    "that cannot be read or written.\n";
 
 } // namespace
 
 int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     return RunTellingUsageErrors("apr", err, [&] {
-        const ParsedOptions options =
-            ParseOptions(args, {kAprLoanOptions, kDisclosureOptions, kJsonAndHelpOptions});
-        if (options.Has("help")) {
-            out << kAprHelpHead << kAprLoanOptionsHelp << kDisclosureOptionsHelp << kAprHelpTail;
+        const ParsedOptions given = ParseOptions(
+            args, {kAprLoanOptions, kDisclosureOptions, kCaseFileOptions, kJsonAndHelpOptions});
+        if (given.Has("help")) {
+            out << kAprHelpHead << kAprLoanOptionsHelp << kDisclosureOptionsHelp
+                << kCaseFileOptionsHelp << kAprHelpTail;
             return kExitSuccess;
         }
-        const AprOutcome outcome = RunAprCalculation(ReadAprRequest(options));
+        const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Til);
+        const ParsedOptions options =
+            opened ? WithCaseDisclosureCheck(WithTilCase(given, *opened), *opened) : given;
+        const AprRequest request = ReadAprRequest(options);
+        const AprOutcome outcome = RunAprCalculation(request);
         if (options.Has("json")) {
             JsonWriter json;
             WriteAprJson(json, outcome);
@@ -49,6 +58,9 @@ int RunAprCommand(std::span<const std::string> args, std::ostream& out, std::ost
         } else {
             PrintAprResult(out, outcome);
         }
+        cases::CaseFile made = TilCaseOf(outcome, opened);
+        made.disclosureCheck = request.disclosure;
+        SaveCaseOption(options, made);
         return outcome.aprFilled ? kExitSuccess : kExitRefused;
     });
 }

@@ -72,6 +72,15 @@ const std::string_view kAprLoanOptionsHelp =
     "  --answer yes|no            how the questions of the entry fields and of the calculation\n"
     "                             are answered (default yes)\n";
 
+std::string_view FrequencyWordOf(std::string_view listText) {
+    for (std::size_t index = 0; index < til::kFrequencies.size(); ++index) {
+        if (til::kFrequencies[index].listText == listText) {
+            return kFrequencyWords[index];
+        }
+    }
+    return {};
+}
+
 const std::string_view kDisclosureOptionsHelp =
     "  --disclosed-apr PERCENT    the APR the creditor disclosed, such as 11.00 (the decimals\n"
     "                             it is stated with count for 12 CFR 1026.22(a)(4))\n"
@@ -172,8 +181,10 @@ AprRequest ReadAprRequest(const ParsedOptions& options) {
 
 AprOutcome RunAprCalculation(const AprRequest& request) {
     AprOutcome outcome;
-    EnterAprLoan(request, outcome.loan, outcome.host);
+    EnterAprLoan(request, outcome.loan, outcome.host, &outcome.texts);
     til::Calculate(outcome.loan, outcome.host);
+    outcome.texts.TextNumDaysInFirstPeriod =
+        outcome.host.EntryText(til::EntryField::TextNumDaysInFirstPeriod);
     outcome.aprFilled = !outcome.host.ResultText(til::ResultField::APR_2).empty() &&
                         !outcome.host.ResultText(til::ResultField::APR_0).empty();
     outcome.disclosed = !request.disclosure.empty();

@@ -7,6 +7,7 @@
 #include "calc/til/til_loan.h"
 #include "cli/options.h"
 #include "screens/til/disclosure_check.h"
+#include "screens/til/til_entry_rules.h"
 
 #include <array>
 #include <optional>
@@ -73,6 +74,10 @@ struct AprRequest {
     til::DisclosureCheckEntries disclosure;
 };
 
+// The --frequency word of a frequency list text ("Every two weeks" -> "every-two-weeks"); empty
+// for a text the list does not have.
+std::string_view FrequencyWordOf(std::string_view listText);
+
 // Reads the loan options. Throws UsageError for a missing required option or a word not in
 // its list.
 AprRequest ReadAprRequest(const ParsedOptions& options);
@@ -94,8 +99,10 @@ std::string LeaveDisclosureField(std::string_view option, ValueNaming naming,
 // frequency is chosen in the list, and the rules' message boxes are recorded in host.shown (a
 // question answered as the request says). Throws UsageError, naming the value as
 // request.naming says, for a key the field does not take, a value longer than it holds, or an
-// entry it refuses (with its message).
-void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host);
+// entry it refuses (with its message). `texts`, when given, receives the entry controls' texts as
+// the rules left them.
+void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilHost& host,
+                  til::TilEntryTexts* texts = nullptr);
 
 // One calculation of the request, as the Calculate button runs it, and after a calculation that
 // filled the APR fields the same loan through the Appendix J engine (til::CheckTilDisclosure):
@@ -103,6 +110,8 @@ void EnterAprLoan(const AprRequest& request, til::TilLoan& loan, til::MemoryTilH
 struct AprOutcome {
     til::TilLoan loan;
     til::MemoryTilHost host;
+    // The entry controls' texts after the calculation (it fills an empty days field).
+    til::TilEntryTexts texts;
     bool aprFilled = false; // the APR fields were filled
     std::optional<til::TilDisclosureCheck> exact;
     std::string exactRefusal;

@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "cli/print_command.h"
 #include "cli/rule78_command.h"
+#include "cli/schedule_command.h"
 #include "cli/subcommand.h"
 
 #include <array>
@@ -23,6 +24,8 @@ constexpr std::array kSubcommands{
     Subcommand{"rule78", "Rule of 78s refund of the charges", ravelle::cli::RunRule78Command},
     Subcommand{"irregular", "APR of any advances and payments (Appendix J), disclosure verdicts",
                ravelle::cli::RunIrregularCommand},
+    Subcommand{"schedule", "Schedule of payments of a loan as CSV",
+               ravelle::cli::RunScheduleCommand},
     Subcommand{"batch", "APR and disclosure verdicts of every loan of a CSV file",
                ravelle::cli::RunBatchCommand},
 #ifdef RAVELLE_CLI_PRINT

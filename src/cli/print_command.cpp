@@ -3,6 +3,7 @@
 #include "cli/print_command.h"
 
 #include "cli/apr_options.h"
+#include "cli/case_options.h"
 #include "cli/options.h"
 #include "cli/print_irregular_command.h"
 #include "cli/print_rule78_command.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view kPrintHelpHead =
     "Usage: ravelle-cli print til|schedule --amount-financed AMOUNT --payments N --payment AMOUNT\n"
     "                         (--pdf FILE | --printer NAME) [options]\n"
+    "       ravelle-cli print til|schedule --case FILE (--pdf FILE | --printer NAME) [options]\n"
     "\n"
     "Prints the TIL calculations report (til) or the schedule of payments (schedule) of a loan,\n"
     "computed as the apr command computes it, to a PDF file or to a system printer. No display\n"
@@ -36,7 +38,8 @@ constexpr std::string_view kPrintHelpHead =
 constexpr std::string_view kPrintHelpExit =
     "\n"
     "Exit status: 0 when the report was printed; 2 when the calculation was refused or gave no\n"
-    "APR; 3 for a printing problem; 1 for a mistake on the command line.\n";
+    "APR; 3 for a printing problem; 1 for a mistake on the command line or a case file that\n"
+    "cannot be read or written.\n";
 
 constexpr std::array<std::string_view, 2> kReports{"til", "schedule"};
 
@@ -49,18 +52,33 @@ void PrintMessages(std::ostream& err, const til::MemoryTilHost& host) {
 
 void printHelp(std::ostream& stream) {
     stream
-        << kPrintHelpHead << kAprLoanOptionsHelp << "\n"
+        << kPrintHelpHead << kAprLoanOptionsHelp << kCaseFileOptionsHelp << "\n"
         << "Disclosure check (til only: the exact APR of Appendix J and the verdicts follow the\n"
            "APR lines):\n"
         << kDisclosureOptionsHelp << "\n"
         << kPrintOptionsHelp << kPrintHelpExit;
 }
 
-int Print(std::string_view report, const ParsedOptions& options, std::ostream& out,
+int Print(std::string_view report, const ParsedOptions& given, std::ostream& out,
           std::ostream& err) {
+    const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Til);
+    ParsedOptions options = given;
+    if (opened) {
+        options = WithCaseDescription(WithTilCase(given, *opened), *opened);
+        // The report of the schedule has no disclosure check: the case keeps its own.
+        if (report == "til") {
+            options = WithCaseDisclosureCheck(options, *opened);
+        }
+    }
     PrintRequest request = ReadPrintRequest(options);
     const AprRequest loan = ReadAprRequest(options);
     AprOutcome outcome = RunAprCalculation(loan);
+    cases::CaseFile made = TilCaseOf(outcome, opened);
+    made.description = {request.state.CaseLine1, request.state.CaseLine2};
+    if (report == "til") {
+        made.disclosureCheck = loan.disclosure;
+    }
+    SaveCaseOption(options, made);
     PrintMessages(err, outcome.host);
     if (!outcome.aprFilled || outcome.loan.LessThanZeroProblem == til::kTrue) {
         err << "ravelle-cli print: the calculation gave no APR; nothing was printed\n";
@@ -112,9 +130,10 @@ int RunPrintCommand(std::span<const std::string> args, std::ostream& out, std::o
                              "\")");
         }
         const ParsedOptions options =
-            args[0] == "til" ? ParseOptions(args.subspan(1),
-                                            {kAprLoanOptions, kDisclosureOptions, kPrintOptions})
-                             : ParseOptions(args.subspan(1), {kAprLoanOptions, kPrintOptions});
+            args[0] == "til"
+                ? ParseOptions(args.subspan(1), {kAprLoanOptions, kDisclosureOptions,
+                                                 kCaseFileOptions, kPrintOptions})
+                : ParseOptions(args.subspan(1), {kAprLoanOptions, kCaseFileOptions, kPrintOptions});
         if (options.Has("help")) {
             printHelp(out);
             return kExitSuccess;

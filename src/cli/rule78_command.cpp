@@ -2,6 +2,7 @@
 #include "cli/rule78_command.h"
 
 #include "calc/rule78/rule78_display.h"
+#include "cli/case_options.h"
 #include "cli/json_writer.h"
 #include "cli/options.h"
 #include "cli/rule78_options.h"
@@ -18,13 +19,15 @@ using rule78::Rule78Rejection;
 using rule78::Rule78Result;
 
 constexpr const char* kUsage =
-    "Usage: ravelle-cli rule78 [options]\n\n"
+    "Usage: ravelle-cli rule78 [options]\n"
+    "       ravelle-cli rule78 --case FILE [options]\n\n"
     "The Rule of 78s refund of a finance charge and two other charges.\n\n"
     "Options:\n";
 constexpr const char* kUsageEnd =
     "  --json                    print one JSON object instead of a table\n"
     "  --help                    print this help\n\n"
-    "Exit status: 0 computed, 1 usage error, 2 an entry or the dates refused.\n";
+    "Exit status: 0 computed, 1 usage error or a case file that cannot be read or written,\n"
+    "2 an entry or the dates refused.\n";
 
 // A text right-aligned in `width` characters (left as it is when longer).
 std::string right(const std::string& text, std::size_t width) {
@@ -157,11 +160,14 @@ void writeTable(const Rule78Result& result, std::ostream& out) {
 } // namespace
 
 int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    const ParsedOptions options = ParseOptions(args, {kRule78CaseOptions, kJsonAndHelpOptions});
-    if (options.Has("help")) {
-        out << kUsage << kRule78CaseOptionsHelp << kUsageEnd;
+    const ParsedOptions given =
+        ParseOptions(args, {kRule78CaseOptions, kCaseFileOptions, kJsonAndHelpOptions});
+    if (given.Has("help")) {
+        out << kUsage << kRule78CaseOptionsHelp << kCaseFileOptionsHelp << kUsageEnd;
         return kExitSuccess;
     }
+    const std::optional<cases::CaseFile> opened = ReadCaseOption(given, cases::CaseKind::Rule78);
+    const ParsedOptions options = opened ? WithRule78Case(given, *opened) : given;
     const bool json = options.Has("json");
     const Rule78Case entries = ReadRule78Case(options, TodayFromClock());
     if (entries.EntryRefusal) {
@@ -176,6 +182,7 @@ int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::
         } else {
             err << shell::ShownText(rejection->Message) << '\n';
         }
+        SaveCaseOption(options, Rule78CaseOf(entries, nullptr, opened));
         return kExitRefused;
     }
     const Rule78Result& result = std::get<Rule78Result>(outcome);
@@ -184,6 +191,7 @@ int RunRule78Command(std::span<const std::string> args, std::ostream& out, std::
     } else {
         writeTable(result, out);
     }
+    SaveCaseOption(options, Rule78CaseOf(entries, &result, opened));
     return kExitSuccess;
 }
 

@@ -1,8 +1,8 @@
 // Reading a Rule of 78s case from the command line.
 #include "cli/rule78_options.h"
 
-#include "screens/rule78/amount_entry.h"
 #include "calc/rule78/date_entry.h"
+#include "screens/rule78/amount_entry.h"
 #include "shell/message_box.h"
 
 #include <array>

@@ -1,27 +1,13 @@
-// The schedule of payments. Each payment line recomputes interest, principal and balance from
-// the loan's periodic rate:
-//   I = B x i                       (the first payment of an irregular first period of d days,
-//                                    L in a regular one: up to two periods, I = B x (i / L) x d;
-//                                    longer, I = B x (G - 1), G the growth over the first period
-//                                    that the APR's present value divides by, present_value.h)
-//   A = the first payment for j = 1, the regular payment P after; the last payment becomes
-//       P = RoundDec(B + I), so that it pays the balance off
-//   R = A - I
-//   B = RoundDec(RoundDec(B) - RoundDec(R))
-// I and R are printed unrounded (shown to cents); the block and loan totals add the values
-// rounded to cents with RoundDec.
-//
-// Pages: two blocks on the first page and three on every later one, and a block that would
-// reach below the printable area (the last block with the loan totals under it) goes whole to
-// the next page under that page's headings.
+// The schedule of payments: the figures of ComputeSchedule (schedule_lines.h) in yearly or period
+// blocks. Pages: two blocks on the first page and three on every later one, and a block that
+// would reach below the printable area (the last block with the loan totals under it) goes whole
+// to the next page under that page's headings.
 #include "reports/schedule_report.h"
 
-#include "calc/til/present_value.h"
 #include "calc/til/result_texts.h"
-#include "common/checked_arithmetic.h"
 #include "common/display_format.h"
-#include "common/round_dec.h"
 #include "reports/loan_facts.h"
+#include "reports/schedule_lines.h"
 
 #include <string>
 
@@ -37,16 +23,12 @@ constexpr float kValueRight = 9320;
 constexpr int kFirstPageBlocks = 2;
 constexpr int kLaterPageBlocks = 3;
 
-double Cents(double value) {
-    return RoundDec(value, -2);
-}
-
 class ScheduleCopy {
 public:
     ScheduleCopy(PrinterSurface& surface, const til::TilLoan& loan, ReportContext& context,
                  double topOffset)
         : surface_(surface), loan_(loan), context_(context), topOffset_(topOffset),
-          monthly_(loan.LengthofPeriod == 30), balance_(loan.presval), payment_(loan.Pmnt) {}
+          schedule_(ComputeSchedule(loan)), monthly_(schedule_.monthly) {}
 
     void print() {
         surface_.setFontName("Courier New");
@@ -146,31 +128,15 @@ private:
         surface_.endLine();
     }
 
-    // Payments per block: numlines, or the whole loan in one block when numlines is not set.
-    double paymentsPerBlock() const {
-        return loan_.numlines > 0 ? static_cast<double>(loan_.numlines) : loan_.NumMonths;
-    }
-
-    // The payment lines of the block that begins with the next payment.
-    long linesInNextBlock() const {
-        long lines = 0;
-        for (int line = 1; line <= paymentsPerBlock() && paymentNumber_ + lines <= loan_.NumMonths;
-             ++line) {
-            ++lines;
-        }
-        return lines;
-    }
-
     // Whether a block of `lines` payments, with the loan totals when it is the last, still ends
     // within the printable area from the current line on: a blank line, the block heading, the
     // payments, a blank line and the block totals.
-    bool nextBlockFits(long lines) {
+    bool nextBlockFits(std::size_t lines, bool last) {
         const float height = surface_.printableHeight();
         if (height <= 0.0f) {
             return true;
         }
-        const bool last = paymentNumber_ + lines > loan_.NumMonths;
-        const long blockLines = lines + 4 + (last ? 1 : 0);
+        const std::size_t blockLines = lines + 4 + (last ? 1 : 0);
         return surface_.currentY() + static_cast<float>(blockLines) * surface_.lineHeight() <=
                height;
     }
@@ -182,88 +148,54 @@ private:
     }
 
     void printBlocks() {
-        const double payments = loan_.NumMonths;
-        const double perBlock = paymentsPerBlock();
-        int block = 1;
+        const std::vector<ScheduleBlock>& blocks = schedule_.blocks;
         int blocksOnPage = 0;
-        while (paymentNumber_ <= payments) {
-            if (blocksOnPage > 0 && !nextBlockFits(linesInNextBlock())) {
+        for (std::size_t index = 0; index < blocks.size(); ++index) {
+            const ScheduleBlock& block = blocks[index];
+            const bool last = index + 1 == blocks.size();
+            if (blocksOnPage > 0 && !nextBlockFits(block.lines.size(), last)) {
                 startLaterPage();
                 blocksOnPage = 0;
             }
             surface_.endLine();
             surface_.print(monthly_ ? "  Year #" : "  Period #");
-            surface_.printNumber(block);
+            surface_.printNumber(block.number);
             surface_.endLine();
-            for (int line = 1; line <= perBlock && paymentNumber_ <= payments; ++line) {
+            for (const ScheduleLine& line : block.lines) {
                 printPaymentLine(line);
-                ++paymentNumber_;
             }
             surface_.endLine();
-            surface_.print(monthly_ ? "        Totals for year " + std::to_string(block) + ":"
-                                    : std::string("        Totals for this period:"));
-            PrintRightAligned(surface_, Format(blockInterest_, "$#,###,###.00"), 6400);
-            PrintRightAligned(surface_, Format(blockPrincipal_, "$##,####,###.00"), 8600);
+            surface_.print(monthly_
+                               ? "        Totals for year " + std::to_string(block.number) + ":"
+                               : std::string("        Totals for this period:"));
+            PrintRightAligned(surface_, Format(block.interest, "$#,###,###.00"), 6400);
+            PrintRightAligned(surface_, Format(block.principal, "$##,####,###.00"), 8600);
             surface_.endLine();
-            loanInterest_ = Cents(loanInterest_) + Cents(blockInterest_);
-            loanPrincipal_ = Cents(loanPrincipal_) + Cents(blockPrincipal_);
-            blockInterest_ = 0;
-            blockPrincipal_ = 0;
 
             ++blocksOnPage;
             const int pageBlocks = page_ == 1 ? kFirstPageBlocks : kLaterPageBlocks;
-            if (paymentNumber_ <= payments && blocksOnPage == pageBlocks) {
+            if (!last && blocksOnPage == pageBlocks) {
                 startLaterPage();
                 blocksOnPage = 0;
             }
-            ++block;
         }
     }
 
-    // The interest of payment j on the balance before it (formulas at the top of this file).
-    double interestOf(long j) const {
-        const til::TilLoan& loan = loan_;
-        if (j != 1 || loan.FirstPerDays == loan.LengthofPeriod) {
-            return checked::Finite(balance_ * loan.testrate);
-        }
-        if (loan.FirstPerDays > 2 * loan.LengthofPeriod) {
-            const til::FirstPeriod first =
-                til::SplitFirstPeriod(loan.FirstPerDays, loan.LengthofPeriod);
-            const double growth = til::FirstPeriodGrowth(
-                loan.testrate, loan.testrate * first.FirstPeriodFraction, first.WholeFirstPeriods);
-            return checked::Finite(balance_ * (growth - 1.0));
-        }
-        return checked::Finite(balance_ * checked::Divide(loan.testrate, loan.LengthofPeriod) *
-                               loan.FirstPerDays);
-    }
-
-    void printPaymentLine(int line) {
-        const til::TilLoan& loan = loan_;
-        const long j = paymentNumber_;
-        const double interest = interestOf(j);
-        if (j >= loan.NumMonths) {
-            payment_ = Cents(balance_ + interest);
-        }
-        const double amount = j == 1 ? loan.IrregPmt : payment_;
-        const double principal = amount - interest;
-        blockInterest_ = Cents(blockInterest_) + Cents(interest);
-        blockPrincipal_ = Cents(blockPrincipal_) + Cents(principal);
-        balance_ = Cents(Cents(balance_) - Cents(principal));
-
-        PrintRightAligned(surface_, Format(static_cast<double>(j), "###"), 1000);
-        PrintRightAligned(surface_, Format(line, "##"), 2000);
-        PrintRightAligned(surface_, Format(amount, "$###,###.00"), 4200);
-        PrintRightAligned(surface_, Format(interest, "$###,###.00"), 6400);
-        PrintRightAligned(surface_, Format(principal, "$###,###.00"), 8600);
-        PrintRightAligned(surface_, Format(balance_, "$#,###,###.00"), 10900);
+    void printPaymentLine(const ScheduleLine& line) {
+        PrintRightAligned(surface_, Format(static_cast<double>(line.number), "###"), 1000);
+        PrintRightAligned(surface_, Format(line.lineInBlock, "##"), 2000);
+        PrintRightAligned(surface_, Format(line.payment, "$###,###.00"), 4200);
+        PrintRightAligned(surface_, Format(line.interest, "$###,###.00"), 6400);
+        PrintRightAligned(surface_, Format(line.principal, "$###,###.00"), 8600);
+        PrintRightAligned(surface_, Format(line.balance, "$#,###,###.00"), 10900);
         surface_.endLine();
     }
 
     void printLoanTotals() {
         surface_.print(monthly_ ? "        Totals for all years: "
                                 : "        Totals for all periods:");
-        PrintRightAligned(surface_, Format(loanInterest_, "$#,###,###.00"), 6400);
-        PrintRightAligned(surface_, Format(loanPrincipal_, "$##,####,###.00"), 8600);
+        PrintRightAligned(surface_, Format(schedule_.interest, "$#,###,###.00"), 6400);
+        PrintRightAligned(surface_, Format(schedule_.principal, "$##,####,###.00"), 8600);
         surface_.endLine();
     }
 
@@ -271,15 +203,9 @@ private:
     const til::TilLoan& loan_;
     ReportContext& context_;
     double topOffset_;
+    Schedule schedule_;
     bool monthly_;
-    double balance_;
-    double payment_;
-    long paymentNumber_ = 1;
     int page_ = 1;
-    double blockInterest_ = 0;
-    double blockPrincipal_ = 0;
-    double loanInterest_ = 0;
-    double loanPrincipal_ = 0;
 };
 
 } // namespace

@@ -21,9 +21,12 @@ void CalculatorScreen::show(FrmWelcome& menu) {
     window_->activateWindow();
 }
 
-void CalculatorScreen::unload() {
+bool CalculatorScreen::unload() {
     if (window_ == nullptr) {
-        return;
+        return true;
+    }
+    if (auto* guard = dynamic_cast<UnloadGuard*>(window_.data()); guard && !guard->QueryUnload()) {
+        return false;
     }
     QWidget* window = window_;
     window_ = nullptr;
@@ -31,6 +34,7 @@ void CalculatorScreen::unload() {
     if (window->close()) {
         delete window;
     }
+    return true;
 }
 
 } // namespace ravelle::shell

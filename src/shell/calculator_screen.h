@@ -21,6 +21,15 @@ namespace ravelle::shell {
 
 class FrmWelcome;
 
+// A screen that may hold the user's unsaved work answers before it is unloaded.
+class UnloadGuard {
+public:
+    virtual ~UnloadGuard() = default;
+    // Asks Save / Discard / Cancel when there are unsaved changes. False: the user keeps the
+    // screen. True: it may go, and the close that follows asks nothing more.
+    virtual bool QueryUnload() = 0;
+};
+
 class CalculatorScreen {
 public:
     using Factory = std::function<QWidget*(FrmWelcome& menu)>;
@@ -30,9 +39,10 @@ public:
 
     // Loads the screen when it is not loaded, then shows it modeless and brings it to the front.
     void show(FrmWelcome& menu);
-    // Closes and destroys the screen when it is loaded, asking nothing; a screen that refuses to
-    // close (a calculation running) is left to close itself.
-    void unload();
+    // Closes and destroys the screen when it is loaded, after its UnloadGuard (if it is one) has
+    // asked about unsaved changes; a screen that refuses to close (a calculation running) is
+    // left to close itself. False when the user chose to keep the screen: it stays loaded.
+    bool unload();
     // The loaded screen, or none.
     QWidget* loaded() const { return window_; }
 

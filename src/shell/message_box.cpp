@@ -24,6 +24,8 @@ ButtonGroup ButtonsOf(int style) {
         return ButtonGroup::YesNo;
     case style::kRetryCancel:
         return ButtonGroup::RetryCancel;
+    case style::kSaveDiscardCancel:
+        return ButtonGroup::SaveDiscardCancel;
     default:
         return ButtonGroup::Ok;
     }
@@ -56,6 +58,8 @@ std::vector<int> ResultsOf(int style) {
         return {result::kYes, result::kNo};
     case ButtonGroup::RetryCancel:
         return {result::kRetry, result::kCancel};
+    case ButtonGroup::SaveDiscardCancel:
+        return {result::kSave, result::kDiscard, result::kCancel};
     case ButtonGroup::Ok:
         break;
     }

@@ -13,7 +13,7 @@ namespace ravelle::shell {
 //     0 OK                                  16 OK, critical icon
 //    64 OK, information icon               257 OK/Cancel, Cancel preselected
 //    20 Yes/No, critical icon              308 Yes/No, warning icon, No preselected
-//     3 Yes/No/Cancel
+//     3 Yes/No/Cancel                     6 Save/Discard/Cancel (unsaved changes of a case)
 namespace style {
 inline constexpr int kOkOnly = 0;
 inline constexpr int kOkCancel = 1;
@@ -21,6 +21,7 @@ inline constexpr int kAbortRetryIgnore = 2;
 inline constexpr int kYesNoCancel = 3;
 inline constexpr int kYesNo = 4;
 inline constexpr int kRetryCancel = 5;
+inline constexpr int kSaveDiscardCancel = 6;
 inline constexpr int kCritical = 16;
 inline constexpr int kQuestion = 32;
 inline constexpr int kExclamation = 48;
@@ -38,6 +39,8 @@ inline constexpr int kRetry = 4;
 inline constexpr int kIgnore = 5;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
+inline constexpr int kSave = 8;
+inline constexpr int kDiscard = 9;
 } // namespace result
 
 // The title a box shows when its caller gives none.
@@ -52,7 +55,15 @@ struct MessageBoxRequest {
 };
 
 // The button group, icon and default button a style number stands for.
-enum class ButtonGroup { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class ButtonGroup {
+    Ok,
+    OkCancel,
+    AbortRetryIgnore,
+    YesNoCancel,
+    YesNo,
+    RetryCancel,
+    SaveDiscardCancel,
+};
 enum class BoxIcon { None, Critical, Question, Exclamation, Information };
 
 ButtonGroup ButtonsOf(int style);

@@ -2,6 +2,7 @@
 #include "shell/screen_window.h"
 
 #include "shell/about_box.h"
+#include "shell/case_document.h"
 #include "shell/message_box.h"
 #include "shell/notices.h"
 #include "shell/program_end.h"
@@ -11,6 +12,7 @@
 #include "shell/widget_properties.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,6 +67,23 @@ void ScreenWindow::ShowFromMainMenu() {
     raise();
     activateWindow();
     Form_Activate();
+}
+
+bool ScreenWindow::QueryUnload() {
+    unloadSettled_ = caseDocument_ == nullptr || caseDocument_->settleUnsavedChanges();
+    return unloadSettled_;
+}
+
+bool ScreenWindow::mayClose() {
+    return unloadSettled_ || QueryUnload();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    if (mayClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void ScreenWindow::watchControls() {

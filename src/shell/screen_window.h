@@ -5,6 +5,8 @@
 // program, and gives the load, activation and key steps both screens take.
 #pragma once
 
+#include "shell/calculator_screen.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+class QCloseEvent;
 class QFocusEvent;
 class QKeyEvent;
 class QLabel;
@@ -21,15 +24,19 @@ class QPlainTextEdit;
 
 namespace ravelle::shell {
 
+class CaseDocument;
 class Settings;
 
-class ScreenWindow : public QMainWindow {
+class ScreenWindow : public QMainWindow, public UnloadGuard {
     Q_OBJECT
 public:
     ~ScreenWindow() override;
 
     // Shows the screen (loaded or not yet shown) in front and runs its activation.
     void ShowFromMainMenu();
+
+    // The Save / Discard / Cancel question of the screen's case (none without a case document).
+    bool QueryUnload() override;
 
 protected:
     // The window deletes itself when closed. Its central widget, the surface named
@@ -69,6 +76,14 @@ protected:
     void queueFocusHandler(std::function<void()> handler);
     void runPendingFocusHandlers();
 
+    // The screen's case document: asked before the window closes with unsaved changes.
+    void setCaseDocument(CaseDocument* document) { caseDocument_ = document; }
+
+    // The window is asked to close (File, Exit, its close box, the program's end): true when it
+    // may, after QueryUnload asked about unsaved changes unless it already has for this close.
+    bool mayClose();
+    void closeEvent(QCloseEvent* event) override;
+
     // The screen's own steps, called by the window.
     virtual void Form_Activate() = 0;
     // The key before the control sees it; true swallows it.
@@ -89,6 +104,8 @@ private:
     bool focusHandlerRunning_ = false;
     bool drainScheduled_ = false;
     QMetaObject::Connection activation_;
+    CaseDocument* caseDocument_ = nullptr;
+    bool unloadSettled_ = false;
 };
 
 } // namespace ravelle::shell

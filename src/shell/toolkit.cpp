@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -38,6 +39,10 @@ QMessageBox::StandardButton StandardButtonFor(int resultNumber) {
         return QMessageBox::Yes;
     case result::kNo:
         return QMessageBox::No;
+    case result::kSave:
+        return QMessageBox::Save;
+    case result::kDiscard:
+        return QMessageBox::Discard;
     default:
         return QMessageBox::Ok;
     }
@@ -132,7 +137,22 @@ std::optional<std::int32_t> QtColourChooser::choose(std::int32_t initial) {
     return VbFromColor(chosen);
 }
 
-DesktopToolkit::DesktopToolkit() : boxesInstalled_(boxes_), coloursInstalled_(colours_) {}
+std::optional<std::filesystem::path> QtFileChooser::choose(const FileDialogRequest& request) {
+    const bool saving = request.purpose == FileDialogRequest::Purpose::Save;
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title),
+                       QString::fromStdString(request.suggestion.string()),
+                       QString::fromStdString(request.filter));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+DesktopToolkit::DesktopToolkit()
+    : boxesInstalled_(boxes_), coloursInstalled_(colours_), filesInstalled_(files_) {}
 
 DesktopToolkit::~DesktopToolkit() = default;
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "shell/colour_dialog.h"
+#include "shell/file_dialog.h"
 #include "shell/message_box.h"
 
 #include <QString>
@@ -34,6 +35,13 @@ public:
     std::optional<std::int32_t> choose(std::int32_t initial) override;
 };
 
+// Picks a file with the modal QFileDialog over the active window; a Save dialog asks before
+// replacing a file that exists.
+class QtFileChooser : public FileChooser {
+public:
+    std::optional<std::filesystem::path> choose(const FileDialogRequest& request) override;
+};
+
 // The desktop program's responders, installed for the lifetime of this object. The program's
 // main() creates one right after the QApplication; tests never do.
 class DesktopToolkit {
@@ -44,8 +52,10 @@ public:
 private:
     QtMessageBoxResponder boxes_;
     QtColourChooser colours_;
+    QtFileChooser files_;
     ScopedMessageBoxResponder boxesInstalled_;
     ScopedColourChooser coloursInstalled_;
+    ScopedFileChooser filesInstalled_;
 };
 
 // The event pump: handles pending input and repainting, so that a click (a stop button) can run

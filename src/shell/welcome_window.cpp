@@ -335,9 +335,11 @@ void FrmWelcome::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    tilScreen_.unload();
-    rule78Screen_.unload();
-    irregularScreen_.unload();
+    // A calculator whose unsaved changes the user keeps keeps the program running.
+    if (!tilScreen_.unload() || !rule78Screen_.unload() || !irregularScreen_.unload()) {
+        event->ignore();
+        return;
+    }
     UnloadMessages();
     settings().setValue(25, std::to_string(std::max(0, TopTwips(this))));
     settings().setValue(26, std::to_string(std::max(0, LeftTwips(this))));

@@ -63,8 +63,8 @@ const Page kPages[] = {
     {"ravelle-cli.1.txt",
      {RAVELLE_CLI_PATH " --help", RAVELLE_CLI_PATH " apr --help", RAVELLE_CLI_PATH " rule78 --help",
       RAVELLE_CLI_PATH " irregular --help", RAVELLE_CLI_PATH " batch --help",
-      RAVELLE_CLI_PATH " print --help", RAVELLE_CLI_PATH " print rule78 --help",
-      RAVELLE_CLI_PATH " print irregular --help"}},
+      RAVELLE_CLI_PATH " schedule --help", RAVELLE_CLI_PATH " print --help",
+      RAVELLE_CLI_PATH " print rule78 --help", RAVELLE_CLI_PATH " print irregular --help"}},
 };
 
 TEST(ManPages, EveryHelpLineIsInItsPageAndEveryOptionOfThePageInAHelp) {

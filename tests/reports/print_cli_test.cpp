@@ -192,6 +192,35 @@ private slots:
         }
     }
 
+    // A case saved with its disclosure check prints the same report from --case as from the
+    // options it was saved from.
+    void tilReportOfACaseWithItsDisclosureCheck() {
+        const QStringList loan{"--amount-financed",   "1502.50", "--payments",  "129",
+                               "--payment",           "17.30",   "--frequency", "weekly",
+                               "--first-period-days", "388"};
+        const QStringList check{"--disclosed-apr", "17.35", "--disclosed-finance-charge", "729.20",
+                                "--secured-by-dwelling"};
+        const CommandResult saved =
+            RunCli(QStringList{"apr"} + loan + check + QStringList{"--save-case", "check.ravelle"},
+                   dir_.path());
+        QVERIFY2(saved.exitCode == 0, qPrintable(saved.err));
+        const CommandResult fromCase =
+            RunCli({"print", "til", "--case", "check.ravelle", "--pdf", "case.pdf"}, dir_.path());
+        QVERIFY2(fromCase.exitCode == 0, qPrintable(fromCase.err));
+        const CommandResult direct =
+            RunCli(QStringList{"print", "til"} + loan + check + QStringList{"--pdf", "direct.pdf"},
+                   dir_.path());
+        QVERIFY2(direct.exitCode == 0, qPrintable(direct.err));
+        const QList<PdfPage> casePages = ReadPdfWords(dir_.filePath("case.pdf"));
+        const QList<PdfPage> directPages = ReadPdfWords(dir_.filePath("direct.pdf"));
+        QCOMPARE(casePages.size(), 1);
+        QCOMPARE(directPages.size(), 1);
+        QCOMPARE(Texts(casePages[0]), Texts(directPages[0]));
+        const QString words = Texts(casePages[0]).join(' ');
+        QVERIFY2(words.contains("The disclosed APR of 17.35% is understated by 0.2499 point"),
+                 qPrintable(words));
+    }
+
     void refusalsAndMistakes_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");

@@ -1,12 +1,15 @@
 // The schedule of payments on the recording surface: blocks and page breaks for monthly, weekly
 // and every-four-weeks loans, payment lines and totals to the cent, the first-page offset, copies,
-// irregular payments, the single-payment loan and printer failures. Loans come from the APR
-// engine; the expected figures were checked against an independent computation.
+// irregular payments, the single-payment loan and printer failures; and the same figures as CSV.
+// Loans come from the APR engine; the expected figures were checked against an independent
+// computation.
 #include "reports/schedule_report.h"
 
 #include "common/failure.h"
 #include "report_test_support.h"
+#include "reports/schedule_csv.h"
 
+#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -722,6 +725,115 @@ TEST(PrintScheduleNew, PrinterFailures) {
         PrintScheduleNew(surface, copy, fixture.context);
         EXPECT_TRUE(fixture.host.notices.empty());
         EXPECT_TRUE(FindText(surface.texts(), "        Totals for all years: "));
+    }
+}
+
+// The rows of a CSV text as libcsv reads it in its strict RFC 4180 mode; a parse error fails the
+// test.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+    struct Reading {
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> row;
+    } reading;
+    csv_parser parser{};
+    EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI), 0);
+    const auto field = [](void* text, std::size_t size, void* data) {
+        static_cast<Reading*>(data)->row.emplace_back(static_cast<const char*>(text), size);
+    };
+    const auto rowEnd = [](int, void* data) {
+        auto* r = static_cast<Reading*>(data);
+        r->rows.push_back(std::move(r->row));
+        r->row.clear();
+    };
+    EXPECT_EQ(csv_parse(&parser, csv.data(), csv.size(), field, rowEnd, &reading), csv.size())
+        << csv_strerror(csv_error(&parser));
+    EXPECT_EQ(csv_fini(&parser, field, rowEnd, &reading), 0);
+    csv_free(&parser);
+    return reading.rows;
+}
+
+// A printed amount as a plain number: "$9,767.85" -> "9767.85", "$.00" -> "0.00".
+std::string PlainAmount(const std::string& printed) {
+    std::string plain;
+    for (char c : printed) {
+        if (c != '$' && c != ',') {
+            plain += c;
+        }
+    }
+    const std::size_t point = plain.find('.');
+    if (point == 0 || (point == 1 && plain[0] == '-')) {
+        plain.insert(point, "0");
+    }
+    return plain;
+}
+
+TEST(ScheduleCsv, HeadingsPaymentsAndTotalsOfThirtySixMonths) {
+    til::TilLoan loan = ComputeLoan(Entry("10000", "36", "332.14"));
+    SetNumlinesFromPeriod(loan);
+    const std::string csv = ScheduleCsv(loan);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "every row ends with CR LF";
+        lines.push_back(csv.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[0], "\"Payment Number\",\"Year\",\"Month\",\"Payment\",\"Interest\","
+                        "\"Principal\",\"Remaining Balance\"");
+    EXPECT_EQ(lines[1], "1,1,1,332.14,99.99,232.15,9767.85");
+    EXPECT_EQ(lines[12], "12,1,12,332.14,73.14,259.00,7055.81");
+    EXPECT_EQ(lines[13], "13,2,1,332.14,70.55,261.59,6794.22");
+    EXPECT_EQ(lines[36], "36,3,12,332.13,3.29,328.84,0.00");
+    EXPECT_EQ(lines[37], "\"Totals for all years\",,,,1957.03,10000.00,");
+}
+
+TEST(ScheduleCsv, TheSameFiguresAsThePrintedSchedule) {
+    LoanEntry irregular = Entry("5000", "24", "240");
+    irregular.firstPeriodDays = "45";
+    irregular.firstPayment = "300";
+    irregular.finalPayment = "150";
+    LoanEntry single = Entry("1000", "1", "1100", "Actual Days");
+    single.firstPeriodDays = "90";
+    const LoanEntry loans[] = {
+        Entry("10000", "37", "325"),
+        Entry("2500", "52", "52.50", "Weekly"),
+        Entry("2000", "26", "84", "Every two weeks"),
+        Entry("3000", "26", "130", "Every four weeks"),
+        irregular,
+        single,
+    };
+    for (const LoanEntry& entry : loans) {
+        const std::string name =
+            entry.amountFinanced + " in " + entry.payments + " " + entry.frequency;
+        til::TilLoan loan = ComputeLoan(entry);
+        const PrintedSchedule printed(loan);
+        std::vector<PaymentLine> lines;
+        for (int page = 1; page <= printed.pages(); ++page) {
+            const std::vector<PaymentLine> onPage = PaymentLines(printed.page(page));
+            lines.insert(lines.end(), onPage.begin(), onPage.end());
+        }
+        SetNumlinesFromPeriod(loan);
+        const std::vector<std::vector<std::string>> rows = CsvRows(ScheduleCsv(loan));
+        ASSERT_EQ(rows.size(), lines.size() + 2) << name;
+        EXPECT_EQ(rows.front()[1], loan.LengthofPeriod == 30 ? "Year" : "Period") << name;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::vector<std::string>& row = rows[i + 1];
+            const PaymentLine& line = lines[i];
+            ASSERT_EQ(row.size(), 7u) << name;
+            EXPECT_EQ(row[0], line.number) << name;
+            EXPECT_EQ(row[2], line.line) << name << ", payment " << line.number;
+            EXPECT_EQ(row[3], PlainAmount(line.payment)) << name << ", payment " << line.number;
+            EXPECT_EQ(row[4], PlainAmount(line.interest)) << name << ", payment " << line.number;
+            EXPECT_EQ(row[5], PlainAmount(line.principal)) << name << ", payment " << line.number;
+            EXPECT_EQ(row[6], PlainAmount(line.balance)) << name << ", payment " << line.number;
+        }
+        // The loan totals printed last, under the last block's.
+        const std::vector<std::vector<std::string>> totals =
+            TotalsLines(printed.page(printed.pages()));
+        ASSERT_FALSE(totals.empty()) << name;
+        EXPECT_EQ(rows.back()[4], PlainAmount(totals.back()[1])) << name;
+        EXPECT_EQ(rows.back()[5], PlainAmount(totals.back()[2])) << name;
     }
 }
 

@@ -29,6 +29,8 @@ TEST(MessageBoxStyle, EveryStyleInUseDecodesToItsButtonsIconAndDefault) {
         {20, ButtonGroup::YesNo, BoxIcon::Critical, {6, 7}, 6},
         {308, ButtonGroup::YesNo, BoxIcon::Exclamation, {6, 7}, 7},
         {3, ButtonGroup::YesNoCancel, BoxIcon::None, {6, 7, 2}, 6},
+        // The unsaved changes of a case: Save preselected.
+        {54, ButtonGroup::SaveDiscardCancel, BoxIcon::Exclamation, {8, 9, 2}, 8},
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.style);

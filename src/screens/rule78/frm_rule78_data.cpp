@@ -1,9 +1,9 @@
 // The Rule of 78s screen's behaviour.
 #include "screens/rule78/frm_rule78_data.h"
 
-#include "screens/rule78/amount_entry.h"
 #include "calc/rule78/date_entry.h"
 #include "calc/rule78/rule78_display.h"
+#include "screens/rule78/amount_entry.h"
 #include "screens/rule78/rule78_screen_layout.h"
 #include "screens/rule78/rule78_screen_texts.h"
 #include "shell/message_box.h"
@@ -42,6 +42,7 @@ FrmRule78Data::FrmRule78Data(Rule78ScreenContext context, QWidget* parent)
     shell::SetTag(controls_.TextOtherCharge2, QStringLiteral("0"));
     connectControls();
     Form_Load();
+    buildCaseDocument();
 }
 
 FrmRule78Data::~FrmRule78Data() = default;
@@ -84,6 +85,7 @@ void FrmRule78Data::connectControls() {
     connect(menus_.newCase, &QAction::triggered, controls_.btnNewCalculation, &QPushButton::click);
     connect(menus_.print, &QAction::triggered, controls_.btnPrintInformation, &QPushButton::click);
     connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.copyResults, &QAction::triggered, this, [this] { CopyResults(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -101,6 +103,10 @@ void FrmRule78Data::Form_Load() {
 
 void FrmRule78Data::Form_Activate() {
     activateWindowBasics();
+    // The case description may have changed in a print dialog or on the other screen.
+    if (caseDocument_ != nullptr) {
+        caseDocument_->refreshTitle();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -232,6 +238,7 @@ void FrmRule78Data::PressCalculate() {
     }
     result_ = std::get<Rule78Result>(outcome);
     showResults(*result_);
+    calculatedSnapshot_ = entriesSnapshot();
 }
 
 void FrmRule78Data::showResults(const Rule78Result& result) {
@@ -267,6 +274,9 @@ bool FrmRule78Data::CalculateForPrinting() {
 // Buttons
 
 void FrmRule78Data::btnNewCalculation_Click() {
+    if (!caseDocument_->settleUnsavedChanges()) {
+        return;
+    }
     for (shell::EntryBox* box : controls_.amountBoxes()) {
         box->clear();
     }
@@ -279,9 +289,15 @@ void FrmRule78Data::btnNewCalculation_Click() {
         box->clear();
     }
     controls_.TextFinanceCharge->setFocus(Qt::OtherFocusReason);
+    calculatedSnapshot_.clear();
+    caseDocument_->StartNewCase();
 }
 
 void FrmRule78Data::BackToMenu_Click() {
+    // The screen stays loaded with its entries; unsaved changes are offered for saving first.
+    if (!caseDocument_->settleUnsavedChanges()) {
+        return;
+    }
     bringMainMenuToFront(context_.mainMenu);
 }
 

@@ -4,16 +4,24 @@
 // rule78_screen_widgets.h; the print dialogs and the report are reached through its context.
 #pragma once
 
-#include "screens/rule78/date_boxes.h"
 #include "calc/rule78/rule78_refund.h"
-#include "screens/rule78/rule78_screen_widgets.h"
+#include "cases/case_file.h"
 #include "common/calendar_date.h"
+#include "screens/rule78/date_boxes.h"
+#include "screens/rule78/rule78_screen_widgets.h"
+#include "shell/case_document.h"
+#include "shell/recent_cases.h"
 #include "shell/screen_window.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
+namespace ravelle::reports {
+struct PrintRunState;
+}
 namespace ravelle::shell {
 class Settings;
 }
@@ -33,6 +41,12 @@ struct Rule78ScreenContext {
     std::function<void(FrmRule78Data& screen)> printCalculations = {};
     // Today's date, for date entries typed without a year.
     std::function<CalendarDate()> today = TodayFromClock;
+    // The print runs' shared state, whose case description lines a case file keeps.
+    reports::PrintRunState* printRun = nullptr;
+    // The recent cases of the File menu.
+    shell::RecentCases recentCases = {};
+    // Opens a case of another kind on its own screen; false when no screen takes it.
+    std::function<bool(cases::CaseKind, const std::filesystem::path&)> openElsewhere = {};
 };
 
 class FrmRule78Data : public shell::ScreenWindow {
@@ -69,6 +83,13 @@ public:
     // The results of the last accepted calculation; none before the first.
     const std::optional<Rule78Result>& storedResult() const { return result_; }
 
+    // The screen's case: its file, unsaved changes, and the File menu's case items.
+    shell::CaseDocument& caseDocument() { return *caseDocument_; }
+    // Opens the case `file` here (or on the screen of its kind), as File, Open Case... does.
+    void OpenCaseFile(const std::filesystem::path& file);
+    // Edit, "Copy Results": the result grid as plain text on the clipboard.
+    void CopyResults();
+
 protected:
     void Form_Activate() override;
     bool Form_KeyDown(QWidget* control, QKeyEvent* event) override;
@@ -94,6 +115,17 @@ private:
     bool lostFocus(int entry);
     bool ValidateAmountEntry(int amount);
     void showResults(const Rule78Result& result);
+    std::array<std::string, 9> resultBoxTexts() const;
+
+    // The case file (frm_rule78_data_cases.cpp).
+    void buildCaseDocument();
+    cases::Rule78Entries shownEntries() const;
+    std::string entriesSnapshot() const;
+    std::string caseSnapshot() const;
+    bool commitEntries();
+    bool saveCase(const std::filesystem::path& file);
+    shell::CaseOpening openCase(const std::filesystem::path& file);
+    void showCase(const cases::CaseFile& caseFile);
 
     Rule78ScreenContext context_;
     Rule78ScreenControls controls_;
@@ -105,6 +137,10 @@ private:
     bool calculationRejected_ = false;
     std::optional<Rule78Result> result_;
     bool amountRefused_ = false;
+
+    shell::CaseDocument* caseDocument_ = nullptr;
+    // The entries when Calculate last showed results: the results belong to them while it holds.
+    std::string calculatedSnapshot_;
 };
 
 } // namespace ravelle::rule78

@@ -63,6 +63,12 @@ Rule78ScreenMenus BuildRule78ScreenMenus(QMainWindow* window) {
     menus.exit = shell::AddMenuItem(menus.file, QStringLiteral("E&xit - back to the main menu"),
                                     QStringLiteral("MenuExit"), QKeySequence(Qt::CTRL | Qt::Key_X));
     shell::AddMenuSeparator(menus.file);
+
+    menus.edit = shell::AddScreenMenu(window->menuBar(), QStringLiteral("  &Edit  "),
+                                      QStringLiteral("MenuEdit"));
+    menus.copyResults = shell::AddMenuItem(menus.edit, QStringLiteral("Copy Results"),
+                                           QStringLiteral("MenuCopyResults"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     return menus;
 }
 

@@ -51,12 +51,16 @@ struct Rule78ScreenControls {
 Rule78ScreenControls BuildRule78ScreenControls(QWidget* parent);
 
 // The menu bar: "  &File  " with "Start a &new case" (Ctrl+N), "&Print these calculations"
-// (Ctrl+P) and "E&xit - back to the main menu" (Ctrl+X), separators before, between and after.
+// (Ctrl+P) and "E&xit - back to the main menu" (Ctrl+X), separators before, between and after
+// (the case items of the screen's case document go before the print item); "  &Edit  " with
+// "Copy Results" (Ctrl+Shift+C).
 struct Rule78ScreenMenus {
     QMenu* file = nullptr;
     QAction* newCase = nullptr;
     QAction* print = nullptr;
     QAction* exit = nullptr;
+    QMenu* edit = nullptr;
+    QAction* copyResults = nullptr;
 };
 
 Rule78ScreenMenus BuildRule78ScreenMenus(QMainWindow* window);

@@ -40,6 +40,7 @@ FrmTILDataEntryNEW::FrmTILDataEntryNEW(TilScreenContext context, QWidget* parent
     shell::SetTag(controls_.TextAmountFinanced, QStringLiteral("1"));
     connectControls();
     Form_Load();
+    buildCaseDocument();
 }
 
 FrmTILDataEntryNEW::~FrmTILDataEntryNEW() = default;
@@ -79,6 +80,8 @@ void FrmTILDataEntryNEW::connectControls() {
             &QPushButton::click);
     connect(menus_.exit, &QAction::triggered, this, [this] { Unload(); });
     connect(menus_.aprVariations, &QAction::triggered, this, [this] { Command3_Click(); });
+    connect(menus_.exportSchedule, &QAction::triggered, this, [this] { ExportScheduleCsv(); });
+    connect(menus_.copyResults, &QAction::triggered, this, [this] { CopyResults(); });
     connect(menus_.checkDisclosure, &QAction::triggered, this, [this] { CheckDisclosure(); });
     for (int k = 1; k <= 5; ++k) {
         connect(menus_.perseverance[k], &QAction::triggered, this,
@@ -105,6 +108,10 @@ void FrmTILDataEntryNEW::Form_Load() {
 
 void FrmTILDataEntryNEW::Form_Activate() {
     activateWindowBasics();
+    // The case description may have changed in a print dialog or on the other screen.
+    if (caseDocument_ != nullptr) {
+        caseDocument_->refreshTitle();
+    }
     loan_.StopCalc1 = kFalse;
     controls_.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
 }
@@ -116,12 +123,14 @@ void FrmTILDataEntryNEW::Unload() {
 void FrmTILDataEntryNEW::closeEvent(QCloseEvent* event) {
     if (calculating_) {
         // The engine works on this screen's record: stop it and go when it has returned.
-        StopButton_Click();
-        unloadAfterCalculation_ = true;
+        if (mayClose()) {
+            StopButton_Click();
+            unloadAfterCalculation_ = true;
+        }
         event->ignore();
         return;
     }
-    event->accept();
+    ScreenWindow::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,16 +182,22 @@ bool FrmTILDataEntryNEW::isEntryControl(QObject* object, EntryControl& control) 
     return false;
 }
 
-void FrmTILDataEntryNEW::readEntryTexts() {
+TilEntryTexts FrmTILDataEntryNEW::shownEntryTexts() const {
+    TilEntryTexts shown;
     for (const EntryControlFacts& facts : kEntryControls) {
         if (facts.field == EntryControl::Frequency) {
-            texts_.FrequencyofPay = host_.FrequencyText();
+            shown.FrequencyofPay = host_.FrequencyText();
         } else {
-            texts_.textOf(facts.field) =
+            shown.textOf(facts.field) =
                 static_cast<QLineEdit*>(controlOf(facts.field))->text().toStdString();
         }
     }
-    texts_.irregularEnabled = controls_.TextIrregFirstPayment->isEnabled();
+    shown.irregularEnabled = controls_.TextIrregFirstPayment->isEnabled();
+    return shown;
+}
+
+void FrmTILDataEntryNEW::readEntryTexts() {
+    texts_ = shownEntryTexts();
 }
 
 // Puts the rules' texts on the screen. Only texts that changed are set, so that the caret and
@@ -224,6 +239,7 @@ void FrmTILDataEntryNEW::lostFocus(EntryControl control) {
     readEntryTexts();
     const LeaveOutcome outcome = rules_.LostFocus(control);
     showEntryTexts();
+    entryRefused_ = entryRefused_ || outcome.focusBack;
     if (outcome.focusBack) {
         controlOf(control)->setFocus(Qt::OtherFocusReason);
     }
@@ -268,9 +284,12 @@ void FrmTILDataEntryNEW::PressCalculate() {
             bool& flag;
             ~Running() { flag = false; }
         } running{calculating_};
+        calculatedSnapshot_.clear();
         clearExactApr();
         Calculate(loan_, host_);
         showExactApr();
+        // The results shown now are those of the entries shown now.
+        calculatedSnapshot_ = entriesSnapshot();
     }
     // What was asked for while the engine worked on the record.
     if (newCaseAfterCalculation_) {
@@ -297,6 +316,9 @@ void FrmTILDataEntryNEW::btnNewCalculation_Click() {
         newCaseAfterCalculation_ = true;
         return;
     }
+    if (!caseDocument_->settleUnsavedChanges()) {
+        return;
+    }
     readEntryTexts();
     rules_.NewCase();
     showEntryTexts();
@@ -308,9 +330,14 @@ void FrmTILDataEntryNEW::btnNewCalculation_Click() {
     ClearResults(host_);
     clearExactApr();
     disclosureCheck_ = {};
+    caseDocument_->StartNewCase();
 }
 
 void FrmTILDataEntryNEW::BackToMenu_Click() {
+    // The screen stays loaded with its entries; unsaved changes are offered for saving first.
+    if (!caseDocument_->settleUnsavedChanges()) {
+        return;
+    }
     bringMainMenuToFront(context_.mainMenu);
 }
 

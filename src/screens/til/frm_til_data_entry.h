@@ -6,13 +6,19 @@
 
 #include "calc/appj/appj_engine.h"
 #include "calc/til/til_loan.h"
+#include "cases/case_file.h"
 #include "screens/til/disclosure_check.h"
 #include "screens/til/til_entry_rules.h"
 #include "screens/til/til_screen_host.h"
 #include "screens/til/til_screen_widgets.h"
+#include "shell/case_document.h"
+#include "shell/recent_cases.h"
 #include "shell/screen_window.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace ravelle::reports {
 struct PrintRunState;
@@ -28,8 +34,13 @@ struct TilScreenContext {
     shell::Settings& settings;
     // The main menu: the screen loads over it, and BackToMenu brings it to the front.
     QWidget* mainMenu = nullptr;
-    // The print runs' shared state, whose case description lines a new case empties.
+    // The print runs' shared state, whose case description lines a new case empties and a case
+    // file keeps.
     reports::PrintRunState* printRun = nullptr;
+    // The recent cases of the File menu.
+    shell::RecentCases recentCases = {};
+    // Opens a case of another kind on its own screen; false when no screen takes it.
+    std::function<bool(cases::CaseKind, const std::filesystem::path&)> openElsewhere = {};
 };
 
 class FrmTILDataEntryNEW : public shell::ScreenWindow {
@@ -59,6 +70,16 @@ public:
     // screen goes when the calculation has returned.
     void Unload();
 
+    // The screen's case: its file, unsaved changes, and the File menu's case items.
+    shell::CaseDocument& caseDocument() { return *caseDocument_; }
+    // Opens the case `file` here (or on the screen of its kind), as File, Open Case... does.
+    void OpenCaseFile(const std::filesystem::path& file);
+    // File, "Export Schedule as CSV...": Calculate, then the schedule of payments written to a
+    // CSV file chosen in the save dialog.
+    void ExportScheduleCsv();
+    // Edit, "Copy Results": the result fields as plain text on the clipboard.
+    void CopyResults();
+
     // The loan of the last successful Calculate through the exact engine of Appendix J, shown in
     // ExactApr (frm_til_data_entry_disclosure.cpp); none before one, after a new case, and when
     // the engine refused the loan (ExactAprNote then says why).
@@ -71,9 +92,7 @@ public:
     // The entries of the case's last disclosure check (empty: none), which the case file keeps
     // and the calculations report prints. A new case clears them.
     const DisclosureCheckEntries& disclosureCheck() const { return disclosureCheck_; }
-    void setDisclosureCheck(DisclosureCheckEntries entries) {
-        disclosureCheck_ = std::move(entries);
-    }
+    void setDisclosureCheck(DisclosureCheckEntries entries);
 
 signals:
     // btnPrintInformation and File, Print, "Print - facts on this screen".
@@ -107,6 +126,16 @@ private:
     void gotFocus(EntryControl control);
     void lostFocus(EntryControl control);
     void moveFocus(FocusTarget target);
+    TilEntryTexts shownEntryTexts() const;
+
+    // The case file (frm_til_data_entry_cases.cpp).
+    void buildCaseDocument();
+    std::string entriesSnapshot() const;
+    std::string caseSnapshot() const;
+    bool commitEntries();
+    bool saveCase(const std::filesystem::path& file);
+    shell::CaseOpening openCase(const std::filesystem::path& file);
+    void showCase(const cases::CaseFile& caseFile);
 
     // The exact APR after Calculate, and its fields emptied.
     void showExactApr();
@@ -121,6 +150,11 @@ private:
     TilScreenHost host_;
     std::optional<appj::AppjResult> exact_;
     DisclosureCheckEntries disclosureCheck_;
+
+    shell::CaseDocument* caseDocument_ = nullptr;
+    // The case snapshot when Calculate last ran: results belong to the entries while it holds.
+    std::string calculatedSnapshot_;
+    bool entryRefused_ = false;
 
     bool showingTexts_ = false;
     bool calculating_ = false;

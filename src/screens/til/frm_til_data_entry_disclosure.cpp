@@ -6,6 +6,7 @@
 #include "screens/til/frm_til_data_entry.h"
 
 #include "calc/til/exact_apr.h"
+#include "shell/case_document.h"
 #include "shell/message_box.h"
 #include "shell/widget_properties.h"
 
@@ -59,8 +60,14 @@ void FrmTILDataEntryNEW::CheckDisclosure() {
     DisclosureCheckDialog dialog(*exact_, disclosureCheck_, this);
     dialog.exec();
     if (dialog.checked()) {
-        disclosureCheck_ = *dialog.checked();
+        setDisclosureCheck(*dialog.checked());
     }
+}
+
+void FrmTILDataEntryNEW::setDisclosureCheck(DisclosureCheckEntries entries) {
+    disclosureCheck_ = std::move(entries);
+    // The check is part of the case: a new one is an unsaved change.
+    caseDocument_->refreshTitle();
 }
 
 } // namespace ravelle::til

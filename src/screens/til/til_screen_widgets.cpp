@@ -95,6 +95,10 @@ TilScreenMenus BuildTilScreenMenus(QMainWindow* window) {
         shell::AddMenuItem(menus.file, QStringLiteral("Start a &new case"),
                            QStringLiteral("Menu1SubItem(1)"), QKeySequence(Qt::CTRL | Qt::Key_N));
     shell::AddMenuSeparator(menus.file, QStringLiteral("Menu1SubItem(2)"));
+    menus.exportSchedule =
+        shell::AddMenuItem(menus.file, QStringLiteral("Export Schedule as CSV..."),
+                           QStringLiteral("MenuExportScheduleCsv"));
+    shell::AddMenuSeparator(menus.file);
     QMenu* print = menus.file->addMenu(QStringLiteral("&Print . . ."));
     print->menuAction()->setObjectName(QStringLiteral("Menu1SubItem(3)"));
     menus.printFacts = shell::AddMenuItem(print, QStringLiteral("Print - facts on this screen"),
@@ -106,6 +110,11 @@ TilScreenMenus BuildTilScreenMenus(QMainWindow* window) {
         shell::AddMenuItem(menus.file, QStringLiteral("E&xit - back to the main menu"),
                            QStringLiteral("Menu1SubItem(5)"), QKeySequence(Qt::CTRL | Qt::Key_X));
     shell::AddMenuSeparator(menus.file, QStringLiteral("Menu1SubItem(6)"));
+
+    menus.edit = shell::AddScreenMenu(bar, QStringLiteral("  &Edit  "), QStringLiteral("MenuEdit"));
+    menus.copyResults = shell::AddMenuItem(menus.edit, QStringLiteral("Copy Results"),
+                                           QStringLiteral("MenuCopyResults"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
     QMenu* options =
         shell::AddScreenMenu(bar, QStringLiteral(" &Options"), QStringLiteral("Menu1(1)"));

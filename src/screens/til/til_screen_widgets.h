@@ -61,12 +61,17 @@ struct TilScreenControls {
 // stop sign on StopButton.
 TilScreenControls BuildTilScreenControls(QWidget* parent);
 
-// The menu bar: "  &File  " (Menu1(0)), " &Options" (Menu1(1)) and " Permissible APR
+// The menu bar: "  &File  " (Menu1(0)), "  &Edit  ", " &Options" (Menu1(1)) and " Permissible APR
 // &Variations", whose first item (Menu1(4)) opens the explanation the title used to open and whose
-// second checks a disclosure (Ctrl+D).
+// second checks a disclosure (Ctrl+D). The case items of the File menu ("Open Case...", "Save
+// Case", "Save Case As...", the recent cases) are the screen's case document's, put before
+// exportSchedule.
 struct TilScreenMenus {
     QMenu* file = nullptr;
-    QAction* newCase = nullptr;             // Menu1SubItem(1)
+    QAction* newCase = nullptr;        // Menu1SubItem(1)
+    QAction* exportSchedule = nullptr; // "Export Schedule as CSV..."
+    QMenu* edit = nullptr;
+    QAction* copyResults = nullptr;         // "Copy Results", Ctrl+Shift+C
     QAction* printFacts = nullptr;          // Menu1SubPrint(0)
     QAction* printSchedule = nullptr;       // Menu1SubPrint(1)
     QAction* exit = nullptr;                // Menu1SubItem(5)

@@ -1,7 +1,7 @@
 // Calculate on the Rule of 78s screen: the result grid and its captions, the five refusals with
 // their focus moves, the rounding options, Re-calculate, a new case and the print button.
-#include "screens/rule78/frm_rule78_data.h"
 #include "rule78_screen_fixture.h"
+#include "screens/rule78/frm_rule78_data.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 
 using ravelle::rule78::FrmRule78Data;
 using ravelle::rule78::testing::Rule78ScreenFixture;
+namespace shell = ravelle::shell;
 
 namespace {
 
@@ -192,6 +193,8 @@ void Rule78CalculateScreenTest::newCaseEmptiesTheBoxesAndKeepsTheCaptions() {
     fixture->click(screen.controls().btnCalculate);
     const QStringList captionsBefore = captions(*fixture);
 
+    // The typed entries were never saved: the unsaved-changes question is answered Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     fixture->click(screen.controls().btnNewCalculation);
     for (const char* name : {"TextFinanceCharge", "TextOtherCharge1", "TextOtherCharge2",
                              "MyDateBox1(0)", "MyDateBox1(1)", "MyDateBox1(2)"}) {
@@ -203,7 +206,10 @@ void Rule78CalculateScreenTest::newCaseEmptiesTheBoxesAndKeepsTheCaptions() {
     const ravelle::rule78::Rule78Input input = screen.storedInput();
     QCOMPARE(input.FinanceChargeAmount + input.OtherCharge1Amount + input.OtherCharge2Amount, 0.0);
     QVERIFY(input.BeginDate.isNone() && input.RefundDate.isNone() && input.EndDate.isNone());
-    QVERIFY(fixture->boxes.shown().empty());
+    // The unsaved-changes question was the only box.
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(fixture->boxes.shown()[0].style % 8, shell::style::kSaveDiscardCancel);
+    fixture->boxes.clear();
 
     // Calculate without new dates: the missing-date message, focus on the begin date.
     fixture->click(screen.controls().btnCalculate);

@@ -1,7 +1,7 @@
 // The Rule of 78s screen as a whole: its controls, loading, the help box, the screen-wide keys,
 // the buttons that are not the calculation, and the File menu.
-#include "screens/rule78/frm_rule78_data.h"
 #include "rule78_screen_fixture.h"
+#include "screens/rule78/frm_rule78_data.h"
 #include "shell/message_window.h"
 #include "shell/toolkit.h"
 #include "shell/widget_properties.h"
@@ -405,6 +405,8 @@ void Rule78ScreenTest::backToMenuKeepsTheEntries() {
     FrmRule78Data& screen = fixture->open();
     fixture->typeCase("1500", "", "", "1 15 99", "7 20 2000", "1 15 2002");
     fixture->click(screen.controls().btnCalculate);
+    // Back to the main menu offers to save the entries; Discard keeps them on the screen.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     fixture->click(screen.controls().BackToMenu);
     QVERIFY(QTest::qWaitForWindowActive(fixture->mainMenu.get()));
     QVERIFY(fixture->loaded());
@@ -425,9 +427,10 @@ void Rule78ScreenTest::fileMenuHasItsItemsAndShortcuts() {
                       ? QStringLiteral("-")
                       : action->text() + QLatin1Char(' ') + action->shortcut().toString());
     }
-    QCOMPARE(items,
-             (QStringList{"-", "Start a &new case Ctrl+N", "-", "&Print these calculations Ctrl+P",
-                          "-", "E&xit - back to the main menu Ctrl+X", "-"}));
+    QCOMPARE(items, (QStringList{"-", "Start a &new case Ctrl+N", "-", "Open Case... Ctrl+O",
+                                 "Save Case Ctrl+S", "Save Case As... ", "-",
+                                 "&Print these calculations Ctrl+P", "-",
+                                 "E&xit - back to the main menu Ctrl+X", "-"}));
     // The opening and closing separators show too.
     QVERIFY(!screen.menus().file->separatorsCollapsible());
 
@@ -437,6 +440,8 @@ void Rule78ScreenTest::fileMenuHasItsItemsAndShortcuts() {
     fixture->press(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(fixture->printRuns, 1);
     QCOMPARE(fixture->text("Text2(6)"), QStringLiteral("385.14"));
+    // The typed entries were never saved: the unsaved-changes question is answered Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     fixture->press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(fixture->text("TextFinanceCharge"), QString());
     QCOMPARE(fixture->text("MyDateBox1(0)"), QString());
@@ -449,6 +454,8 @@ void Rule78ScreenTest::ctrlXInABoxClosesTheScreen() {
     fixture->focus(screen.controls().TextFinanceCharge);
     QTest::keyClicks(screen.controls().TextFinanceCharge, QStringLiteral("12"));
     screen.controls().TextFinanceCharge->selectAll();
+    // The typed entries were never saved: the unsaved-changes question is answered Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     fixture->press(Qt::Key_X, Qt::ControlModifier);
     QVERIFY(!fixture->loaded());
 }

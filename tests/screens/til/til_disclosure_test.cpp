@@ -221,6 +221,8 @@ void TilDisclosureTest::newCaseClearsTheExactAprAndTheCheck() {
     screen.setDisclosureCheck({.apr = "17.35", .financeCharge = {}, .securedByDwelling = false});
     const auto& c = screen.controls();
     QVERIFY(!c.ExactAprNote->text().isEmpty());
+    // The typed loan is an unsaved case: its changes are discarded.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     c.btnNewCalculation->click();
     TilScreenFixture::pump();
     QCOMPARE(c.ExactApr->text(), QString());

@@ -535,6 +535,8 @@ void TilScreenCalculateTest::newCaseAfterAnotherFrequencyPutsThirtyDaysBack() {
     TilScreenFixture::pump();
     QVERIFY(!fixture->text("APR(2)").isEmpty());
 
+    // The typed entries were never saved: the unsaved-changes question is answered Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     screen.menus().newCase->trigger();
     TilScreenFixture::pump();
     QCOMPARE(c.FrequencyofPay->currentItem()->text(), QStringLiteral("Monthly"));
@@ -557,6 +559,8 @@ void TilScreenCalculateTest::newCaseAfterMonthlyLeavesTheDaysEmpty() {
     const auto& c = screen.controls();
     c.btnCalculate->click();
     TilScreenFixture::pump();
+    // The typed entries were never saved: the unsaved-changes question is answered Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     c.btnNewCalculation->click();
     TilScreenFixture::pump();
     QCOMPARE(c.TextNumDaysInFirstPeriod->text(), QString());
@@ -574,6 +578,8 @@ void TilScreenCalculateTest::newCaseAfterMonthlyLeavesTheDaysEmpty() {
 void TilScreenCalculateTest::newCaseDuringASearchWaitsForIt() {
     FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
     const auto& c = screen.controls();
+    // The new case waits for the search, then asks about the unsaved entries: Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     WhenSearching(screen, [&] { c.btnNewCalculation->click(); });
     c.btnCalculate->click();
     TilScreenFixture::pump();
@@ -591,6 +597,8 @@ void TilScreenCalculateTest::fileExitClearsTheScreen() {
     TilScreenFixture::pump();
     QCOMPARE(fixture->text("APR(1)"), QStringLiteral("11.123%"));
 
+    // The typed entries were never saved: the unsaved-changes question is answered Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     screen.menus().exit->trigger();
     TilScreenFixture::pump();
     QVERIFY(!fixture->loaded());
@@ -615,6 +623,8 @@ void TilScreenCalculateTest::fileExitDuringASearchWaitsForIt() {
     FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
     QPointer<FrmTILDataEntryNEW> watched(&screen);
     bool stillThereAfterExit = false;
+    // Exit asks about the unsaved entries before it stops the search: Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     WhenSearching(screen, [&] {
         screen.menus().exit->trigger();
         stillThereAfterExit = !watched.isNull() && screen.isVisible();

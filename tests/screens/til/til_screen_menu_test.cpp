@@ -80,6 +80,8 @@ void TilScreenMenuTest::backToMenuAndTheButtonAgainKeepTheEntries() {
     FrmTILDataEntryNEW* screen = openFromMenu();
     TilScreenFixture::type(screen->controls().TextAmountFinanced, QStringLiteral("2500"));
     TilScreenFixture::type(screen->controls().TextNumPayments, QStringLiteral("24"));
+    // Back to the main menu offers to save the entries; Discard keeps them on the screen.
+    rig->boxes.answerNext(ravelle::shell::result::kDiscard);
     screen->controls().BackToMenu->click();
     TilScreenFixture::pump();
     QVERIFY(QTest::qWaitForWindowActive(&rig->menu()));
@@ -95,6 +97,7 @@ void TilScreenMenuTest::backToMenuAndTheButtonAgainKeepTheEntries() {
 void TilScreenMenuTest::fileExitAndTheButtonAgainGiveAFreshScreen() {
     FrmTILDataEntryNEW* screen = openFromMenu();
     TilScreenFixture::type(screen->controls().TextAmountFinanced, QStringLiteral("2500"));
+    rig->boxes.answerNext(ravelle::shell::result::kDiscard);
     screen->menus().exit->trigger();
     TilScreenFixture::pump();
     QVERIFY(loaded() == nullptr);
@@ -115,6 +118,8 @@ void TilScreenMenuTest::closingTheMenuDuringASearchStopsItFirst() {
     TilScreenFixture::type(c.TextNumDaysInFirstPeriod, QStringLiteral("45"));
     QPointer<FrmTILDataEntryNEW> watched(screen);
     QSignalSpy unloaded(&rig->menu(), &FrmWelcome::Unloaded);
+    // Closing the program asks about the unsaved entries first: Discard.
+    rig->boxes.answerNext(ravelle::shell::result::kDiscard);
     WhenSearching(*screen, [this] { rig->menu().close(); });
     c.btnCalculate->click();
     // The search saw the stop at its next pass and returned to a screen that still exists.

@@ -589,6 +589,8 @@ void TilScreenTest::backToMenuKeepsEntriesAndResults() {
     TilScreenFixture::pump();
     QCOMPARE(fixture->text("APR(0)"), QStringLiteral("12.00%"));
 
+    // The typed entries were never saved: the unsaved-changes question is answered Discard.
+    fixture->boxes.answerNext(shell::result::kDiscard);
     screen.controls().BackToMenu->click();
     TilScreenFixture::pump();
     QVERIFY(fixture->mainMenu->isVisible());

@@ -1,0 +1,481 @@
+// Reading, checking and writing case files.
+#include "cases/case_file.h"
+
+#include "cases/case_entries.h"
+#include "cases/case_results.h"
+#include "common/failure.h"
+#include "shell/text_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <set>
+
+namespace ravelle::cases {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kCrLf = "\r\n";
+
+constexpr std::array<std::string_view, 2> kRoundingWords{"half-up", "always-up"};
+
+// The items of each kind's "entries", in the order written.
+constexpr std::array<std::string_view, 7> kTilEntryNames{
+    "amount_financed",      "number_of_payments",      "most_common_payment",    "frequency",
+    "days_in_first_period", "irregular_first_payment", "irregular_final_payment"};
+constexpr std::array<std::string_view, 7> kRule78EntryNames{
+    "finance_charge", "other_charge_1", "other_charge_2", "begin_date",
+    "refund_date",    "end_date",       "rounding"};
+
+constexpr std::array<std::string_view, 7> kTopLevelNames{
+    "format", "version", "kind", "description", "entries", "disclosure_check", "results"};
+
+// A refusal on its way out of the checks; turned into the message naming the file.
+struct Refused {
+    std::string why;
+};
+
+// Thrown by the parser's callback when the text nests deeper than a case file.
+struct NestedTooDeep {};
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string refusalMessage(const std::filesystem::path& file, const std::string& why) {
+    return "The case file " + inQuotes(file.string()) + " cannot be opened." + kCrLf + kCrLf + why;
+}
+
+// Line and column of a byte offset, for a parse error.
+std::string placeOf(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The number of characters of a UTF-8 text (nlohmann has checked the encoding).
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+const Json& member(const Json& object, std::string_view name, std::string_view where) {
+    const auto found = object.find(std::string(name));
+    if (found == object.end()) {
+        throw Refused{"It has no " + inQuotes(name) + " item" + std::string(where) + "."};
+    }
+    return *found;
+}
+
+std::string textMember(const Json& object, std::string_view name, std::string_view where) {
+    const Json& value = member(object, name, where);
+    if (!value.is_string()) {
+        throw Refused{"Its " + inQuotes(name) + " item" + std::string(where) +
+                      " should be text (in double quotes)."};
+    }
+    return value.get<std::string>();
+}
+
+const Json& objectMember(const Json& object, std::string_view name) {
+    const Json& value = member(object, name, "");
+    if (!value.is_object()) {
+        throw Refused{"Its " + inQuotes(name) + " item should be an object ({ ... })."};
+    }
+    return value;
+}
+
+template <std::size_t N>
+void refuseUnknown(const Json& object, const std::array<std::string_view, N>& known,
+                   std::string_view where) {
+    for (const auto& [name, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            throw Refused{"It has an item " + inQuotes(name) + std::string(where) +
+                          " that case files do not have."};
+        }
+    }
+}
+
+void checkFormatAndVersion(const Json& root) {
+    const auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || format->get<std::string>() != kCaseFormat) {
+        throw Refused{"It is not a Ravelle case file: its \"format\" is not " +
+                      inQuotes(kCaseFormat) + "."};
+    }
+    const Json& version = member(root, "version", "");
+    if (!version.is_number_integer() || version.get<std::int64_t>() < 1) {
+        throw Refused{"Its \"version\" item should be a whole number from 1 up."};
+    }
+    if (version.get<std::int64_t>() > kCaseVersion) {
+        throw Refused{"It was written by a newer version of Ravelle (case file version " +
+                      std::to_string(version.get<std::int64_t>()) +
+                      "); this version reads case files up to version " +
+                      std::to_string(kCaseVersion) + "."};
+    }
+}
+
+CaseKind readKind(const Json& root) {
+    const std::string word = textMember(root, "kind", "");
+    for (CaseKind kind : {CaseKind::Til, CaseKind::Rule78, CaseKind::Irregular}) {
+        if (word == KindWord(kind)) {
+            return kind;
+        }
+    }
+    throw Refused{"Its \"kind\" item " + inQuotes(word) +
+                  " is none of \"til\", \"rule78\" and \"irregular\"."};
+}
+
+std::array<std::string, 2> readDescription(const Json& root) {
+    const Json& lines = member(root, "description", "");
+    if (!lines.is_array() || lines.size() > 2) {
+        throw Refused{"Its \"description\" item should be a list of at most two lines of text."};
+    }
+    std::array<std::string, 2> description;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (!lines[line].is_string()) {
+            throw Refused{"Its \"description\" item should be a list of at most two lines of "
+                          "text."};
+        }
+        const std::string text = lines[line].get<std::string>();
+        const std::string which = "Description line " + std::to_string(line + 1);
+        if (characterCount(text) > kMaxDescriptionLength) {
+            throw Refused{which + " is longer than " + std::to_string(kMaxDescriptionLength) +
+                          " characters."};
+        }
+        if (std::any_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+            throw Refused{which + " holds a line break or another control character."};
+        }
+        description[line] = text;
+    }
+    return description;
+}
+
+TilEntries readTilEntries(const Json& entries) {
+    refuseUnknown(entries, kTilEntryNames, " in \"entries\"");
+    constexpr std::string_view where = " in \"entries\"";
+    return TilEntries{
+        .amountFinanced = textMember(entries, kTilEntryNames[0], where),
+        .numberOfPayments = textMember(entries, kTilEntryNames[1], where),
+        .mostCommonPayment = textMember(entries, kTilEntryNames[2], where),
+        .frequency = textMember(entries, kTilEntryNames[3], where),
+        .daysInFirstPeriod = textMember(entries, kTilEntryNames[4], where),
+        .irregularFirstPayment = textMember(entries, kTilEntryNames[5], where),
+        .irregularFinalPayment = textMember(entries, kTilEntryNames[6], where),
+    };
+}
+
+Rule78Entries readRule78Entries(const Json& entries) {
+    refuseUnknown(entries, kRule78EntryNames, " in \"entries\"");
+    constexpr std::string_view where = " in \"entries\"";
+    Rule78Entries read{
+        .financeCharge = textMember(entries, kRule78EntryNames[0], where),
+        .otherCharge1 = textMember(entries, kRule78EntryNames[1], where),
+        .otherCharge2 = textMember(entries, kRule78EntryNames[2], where),
+        .beginDate = textMember(entries, kRule78EntryNames[3], where),
+        .refundDate = textMember(entries, kRule78EntryNames[4], where),
+        .endDate = textMember(entries, kRule78EntryNames[5], where),
+    };
+    const std::string rounding = textMember(entries, "rounding", where);
+    if (rounding == kRoundingWords[1]) {
+        read.rounding = rule78::Rule78Rounding::AlwaysRoundUp;
+    } else if (rounding != kRoundingWords[0]) {
+        throw Refused{"Its \"rounding\" entry " + inQuotes(rounding) +
+                      " is neither \"half-up\" nor \"always-up\"."};
+    }
+    return read;
+}
+
+// The disclosure check's texts, put through the check's own field rules.
+til::DisclosureCheckEntries readDisclosureCheck(const Json& root, CaseKind kind) {
+    std::map<std::string, std::string> texts;
+    const auto found = root.find("disclosure_check");
+    if (found == root.end()) {
+        return {};
+    }
+    if (!found->is_object()) {
+        throw Refused{"Its \"disclosure_check\" item should be an object ({ ... })."};
+    }
+    for (const auto& [name, value] : found->items()) {
+        if (!value.is_string()) {
+            throw Refused{"Its " + inQuotes(name) +
+                          " item in \"disclosure_check\" should be text (in double quotes)."};
+        }
+        texts[name] = value.get<std::string>();
+    }
+    if (texts.empty()) {
+        return {};
+    }
+    if (kind != CaseKind::Til) {
+        throw Refused{"It has a \"disclosure_check\" in a " + std::string(KindScreenName(kind)) +
+                      " case, which has none."};
+    }
+    auto entries = til::DisclosureCheckFromTexts(texts);
+    if (const auto* refused = std::get_if<std::string>(&entries)) {
+        throw Refused{*refused};
+    }
+    const auto& check = std::get<til::DisclosureCheckEntries>(entries);
+    // Security without a disclosed figure is no check.
+    return check.empty() ? til::DisclosureCheckEntries{} : check;
+}
+
+std::vector<SavedResult> readResults(const Json& root, CaseKind kind) {
+    std::vector<SavedResult> read;
+    const auto found = root.find("results");
+    if (found == root.end()) {
+        return read;
+    }
+    if (!found->is_object()) {
+        throw Refused{"Its \"results\" item should be an object ({ ... })."};
+    }
+    const std::span<const ResultName> names = ResultNamesOf(kind);
+    for (const auto& [name, value] : found->items()) {
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const ResultName& known) { return known.name == name; })) {
+            throw Refused{"It has an item " + inQuotes(name) +
+                          " in \"results\" that case files do not have."};
+        }
+        if (!value.is_string()) {
+            throw Refused{"Its " + inQuotes(name) +
+                          " item in \"results\" should be text (in double quotes)."};
+        }
+    }
+    // In the kind's own order, whatever the file's.
+    for (const ResultName& known : names) {
+        const auto result = found->find(std::string(known.name));
+        if (result != found->end()) {
+            read.push_back({std::string(known.name), result->get<std::string>()});
+        }
+    }
+    return read;
+}
+
+void checkEntries(const CaseFile& caseFile, const CalendarDate& today) {
+    std::optional<EntryRefusal> refusal;
+    if (const auto* til = std::get_if<TilEntries>(&caseFile.entries)) {
+        auto entered = EnterTilEntries(*til);
+        if (const auto* refused = std::get_if<EntryRefusal>(&entered)) {
+            refusal = *refused;
+        }
+    } else {
+        auto entered = EnterRule78Entries(std::get<Rule78Entries>(caseFile.entries), today);
+        if (const auto* refused = std::get_if<EntryRefusal>(&entered)) {
+            refusal = *refused;
+        }
+    }
+    if (refusal) {
+        throw Refused{"Its " + refusal->entry + " entry " + inQuotes(refusal->text) +
+                      " is refused:" + kCrLf + refusal->why};
+    }
+}
+
+CaseFile readCase(const Json& root, const CalendarDate& today) {
+    if (!root.is_object()) {
+        throw Refused{"It is not a Ravelle case file: it holds no case object."};
+    }
+    checkFormatAndVersion(root);
+    refuseUnknown(root, kTopLevelNames, "");
+    const CaseKind kind = readKind(root);
+    if (kind == CaseKind::Irregular) {
+        throw Refused{"It holds an Irregular Payments case, which this version of Ravelle "
+                      "cannot open."};
+    }
+    CaseFile read;
+    read.description = readDescription(root);
+    const Json& entries = objectMember(root, "entries");
+    if (kind == CaseKind::Til) {
+        read.entries = readTilEntries(entries);
+    } else {
+        read.entries = readRule78Entries(entries);
+    }
+    read.disclosureCheck = readDisclosureCheck(root, kind);
+    read.results = readResults(root, kind);
+    checkEntries(read, today);
+    return read;
+}
+
+// The file's bytes, refusing a file that is not a plain file or is too large before reading
+// it, and stopping a read that grows past the limit (a file still being written).
+std::string readBounded(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) {
+        throw Refused{"It could not be read: " + shell::FailureFromErrno(ENOENT).description() +
+                      "."};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw Refused{"It is not a file (a folder or a device), so it cannot be a case file."};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMaxCaseFileBytes) {
+        throw Refused{"It is far larger than a case file (" + std::to_string(size) +
+                      " bytes; a case file holds at most " + std::to_string(kMaxCaseFileBytes) +
+                      ")."};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw Refused{"It could not be read: " + shell::FailureFromErrno(errno).description() +
+                      "."};
+    }
+    std::string text(kMaxCaseFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        throw Refused{"It could not be read: " + failure::deviceIoError().description() + "."};
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxCaseFileBytes) {
+        throw Refused{"It is far larger than a case file (a case file holds at most " +
+                      std::to_string(kMaxCaseFileBytes) + " bytes)."};
+    }
+    return text;
+}
+
+Json entriesJson(const TilEntries& entries) {
+    Json json = Json::object();
+    const std::array<const std::string*, 7> values{
+        &entries.amountFinanced,       &entries.numberOfPayments,
+        &entries.mostCommonPayment,    &entries.frequency,
+        &entries.daysInFirstPeriod,    &entries.irregularFirstPayment,
+        &entries.irregularFinalPayment};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        json[std::string(kTilEntryNames[i])] = *values[i];
+    }
+    return json;
+}
+
+Json entriesJson(const Rule78Entries& entries) {
+    Json json = Json::object();
+    const std::array<const std::string*, 6> values{&entries.financeCharge, &entries.otherCharge1,
+                                                   &entries.otherCharge2,  &entries.beginDate,
+                                                   &entries.refundDate,    &entries.endDate};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        json[std::string(kRule78EntryNames[i])] = *values[i];
+    }
+    json["rounding"] = std::string(
+        kRoundingWords[entries.rounding == rule78::Rule78Rounding::AlwaysRoundUp ? 1 : 0]);
+    return json;
+}
+
+} // namespace
+
+std::string_view KindWord(CaseKind kind) {
+    switch (kind) {
+    case CaseKind::Til:
+        return "til";
+    case CaseKind::Rule78:
+        return "rule78";
+    case CaseKind::Irregular:
+        break;
+    }
+    return "irregular";
+}
+
+std::string_view KindScreenName(CaseKind kind) {
+    switch (kind) {
+    case CaseKind::Til:
+        return "Truth-in-Lending";
+    case CaseKind::Rule78:
+        return "Rule of 78s";
+    case CaseKind::Irregular:
+        break;
+    }
+    return "Irregular Payments";
+}
+
+CaseKind CaseFile::kind() const {
+    return std::holds_alternative<TilEntries>(entries) ? CaseKind::Til : CaseKind::Rule78;
+}
+
+CaseReading ParseCaseText(std::string_view text, const std::filesystem::path& file,
+                          const CalendarDate& today) {
+    try {
+        if (text.size() > kMaxCaseFileBytes) {
+            throw Refused{"It is far larger than a case file (" + std::to_string(text.size()) +
+                          " bytes; a case file holds at most " + std::to_string(kMaxCaseFileBytes) +
+                          ")."};
+        }
+        Json root;
+        try {
+            root = Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t, Json&) {
+                if (depth > kMaxCaseNesting) {
+                    throw NestedTooDeep{};
+                }
+                return true;
+            });
+        } catch (const Json::parse_error& error) {
+            throw Refused{"It is not a case file: its text is not JSON, the form case files are "
+                          "written in (the text goes wrong at " +
+                          placeOf(text, error.byte == 0 ? 0 : error.byte - 1) + ")."};
+        } catch (const NestedTooDeep&) {
+            throw Refused{"It is not a case file: its items are nested far deeper than a case "
+                          "file's."};
+        }
+        return readCase(root, today);
+    } catch (const Refused& refused) {
+        return CaseFileRefusal{refusalMessage(file, refused.why)};
+    }
+}
+
+CaseReading ReadCaseFile(const std::filesystem::path& file, const CalendarDate& today) {
+    std::string text;
+    try {
+        text = readBounded(file);
+    } catch (const Refused& refused) {
+        return CaseFileRefusal{refusalMessage(file, refused.why)};
+    }
+    return ParseCaseText(text, file, today);
+}
+
+std::string CaseText(const CaseFile& caseFile) {
+    Json root = Json::object();
+    root["format"] = std::string(kCaseFormat);
+    root["version"] = kCaseVersion;
+    root["kind"] = std::string(KindWord(caseFile.kind()));
+    Json description = Json::array();
+    for (const std::string& line : caseFile.description) {
+        description.push_back(line);
+    }
+    // Empty lines at the end say nothing; a lone second line keeps the empty first one.
+    while (!description.empty() && description.back().get<std::string>().empty()) {
+        description.erase(description.size() - 1);
+    }
+    root["description"] = description;
+    root["entries"] =
+        std::visit([](const auto& entries) { return entriesJson(entries); }, caseFile.entries);
+    Json disclosure = Json::object();
+    for (const auto& [name, text] : til::DisclosureCheckTexts(caseFile.disclosureCheck)) {
+        disclosure[name] = text;
+    }
+    root["disclosure_check"] = disclosure;
+    Json results = Json::object();
+    for (const SavedResult& result : caseFile.results) {
+        results[result.name] = result.text;
+    }
+    root["results"] = results;
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+void WriteCaseFile(const std::filesystem::path& file, const CaseFile& caseFile,
+                   const std::function<void()>& beforeReplace) {
+    shell::ReplaceFile(file, CaseText(caseFile), beforeReplace);
+}
+
+std::string SaveFailureMessage(const std::filesystem::path& file, const std::exception& failure) {
+    return "The case could not be saved in " + inQuotes(file.string()) + "." + kCrLf + kCrLf +
+           failure.what() + "." + kCrLf + kCrLf +
+           "A file of that name, if there was one, is as it was before.";
+}
+
+} // namespace ravelle::cases

@@ -1,0 +1,227 @@
+// The TIL screen's case file: saving and opening a case, the schedule's CSV export and copying
+// the results.
+#include "screens/til/frm_til_data_entry.h"
+
+#include "calc/til/result_texts.h"
+#include "calc/til/til_calculate.h"
+#include "cases/case_entries.h"
+#include "cases/case_results.h"
+#include "reports/print_run_state.h"
+#include "reports/schedule_csv.h"
+#include "reports/schedule_report.h"
+#include "screens/til/til_screen_layout.h"
+#include "shell/file_dialog.h"
+#include "shell/message_box.h"
+#include "shell/text_file.h"
+#include "shell/toolkit.h"
+#include "shell/widget_properties.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QListWidget>
+
+namespace ravelle::til {
+namespace {
+
+cases::CaseFile tilCase(const TilEntryTexts& texts, const reports::PrintRunState* printRun) {
+    cases::CaseFile caseFile;
+    caseFile.entries = cases::TilEntriesOf(texts);
+    if (printRun != nullptr) {
+        caseFile.description = {printRun->CaseLine1, printRun->CaseLine2};
+    }
+    return caseFile;
+}
+
+void showCaseProblem(const std::string& message) {
+    shell::ShowMessageBox(message, shell::style::kCritical, cases::kCaseFileTitle);
+}
+
+} // namespace
+
+void FrmTILDataEntryNEW::buildCaseDocument() {
+    caseDocument_ = new shell::CaseDocument(
+        *this, shell::QText(kTilScreenCaption), context_.recentCases,
+        {
+            .save = [this](const std::filesystem::path& file) { return saveCase(file); },
+            .open = [this](const std::filesystem::path& file) { return openCase(file); },
+            .snapshot = [this] { return caseSnapshot(); },
+        });
+    caseDocument_->addFileItems(menus_.file, menus_.exportSchedule);
+    setCaseDocument(caseDocument_);
+    for (QWidget* control : controls_.entryControls) {
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            connect(box, &QLineEdit::textChanged, caseDocument_,
+                    &shell::CaseDocument::refreshTitle);
+        }
+    }
+    connect(controls_.FrequencyofPay, &QListWidget::currentRowChanged, caseDocument_,
+            &shell::CaseDocument::refreshTitle);
+}
+
+std::string FrmTILDataEntryNEW::entriesSnapshot() const {
+    return cases::EntriesMeaning(cases::TilEntriesOf(shownEntryTexts()));
+}
+
+std::string FrmTILDataEntryNEW::caseSnapshot() const {
+    std::string snapshot = entriesSnapshot();
+    if (context_.printRun != nullptr) {
+        snapshot += "\n" + context_.printRun->CaseLine1 + "\n" + context_.printRun->CaseLine2;
+    }
+    for (const auto& [name, text] : DisclosureCheckTexts(disclosureCheck_)) {
+        snapshot += "\n" + name + "=" + text;
+    }
+    return snapshot;
+}
+
+void FrmTILDataEntryNEW::OpenCaseFile(const std::filesystem::path& file) {
+    caseDocument_->OpenFile(file);
+}
+
+// The entry being typed is left, so that what it shows is what is saved; false when a field
+// refused its entry (its message shown, the focus back in it).
+bool FrmTILDataEntryNEW::commitEntries() {
+    runPendingFocusHandlers();
+    QWidget* typing = QApplication::focusWidget();
+    EntryControl field{};
+    if (typing == nullptr || !isEntryControl(typing, field)) {
+        return true;
+    }
+    entryRefused_ = false;
+    lostFocus(field);
+    return !entryRefused_;
+}
+
+bool FrmTILDataEntryNEW::saveCase(const std::filesystem::path& file) {
+    // During a calculation the engine owns the record: the entries stand as shown.
+    if (!calculating_ && !commitEntries()) {
+        return false;
+    }
+    cases::CaseFile caseFile = tilCase(shownEntryTexts(), context_.printRun);
+    caseFile.disclosureCheck = disclosureCheck_;
+    // Results are kept only with the entries they were calculated from.
+    if (!calculating_ && calculatedSnapshot_ == entriesSnapshot()) {
+        caseFile.results = cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString());
+    }
+    try {
+        cases::WriteCaseFile(file, caseFile);
+        return true;
+    } catch (const std::exception& failure) {
+        showCaseProblem(cases::SaveFailureMessage(file, failure));
+        return false;
+    }
+}
+
+shell::CaseOpening FrmTILDataEntryNEW::openCase(const std::filesystem::path& file) {
+    if (calculating_) {
+        return shell::CaseOpening::NotOpened;
+    }
+    runPendingFocusHandlers();
+    const cases::CaseReading reading = cases::ReadCaseFile(file, TodayFromClock());
+    if (const auto* refusal = std::get_if<cases::CaseFileRefusal>(&reading)) {
+        showCaseProblem(refusal->message);
+        return shell::CaseOpening::NotOpened;
+    }
+    const cases::CaseFile& caseFile = std::get<cases::CaseFile>(reading);
+    if (caseFile.kind() != cases::CaseKind::Til) {
+        if (context_.openElsewhere && context_.openElsewhere(caseFile.kind(), file)) {
+            return shell::CaseOpening::HandedOn;
+        }
+        showCaseProblem("The case file \"" + file.string() + "\" holds a " +
+                        std::string(cases::KindScreenName(caseFile.kind())) +
+                        " case; open it on that screen.");
+        return shell::CaseOpening::NotOpened;
+    }
+    if (!caseDocument_->settleUnsavedChanges()) {
+        return shell::CaseOpening::NotOpened;
+    }
+    showCase(caseFile);
+    return shell::CaseOpening::Opened;
+}
+
+// Puts the case on the screen: its entries as typed into a freshly loaded screen, its description
+// lines, and, when it was saved with results, a calculation checked against them.
+void FrmTILDataEntryNEW::showCase(const cases::CaseFile& caseFile) {
+    const auto entered = cases::EnterTilEntries(std::get<cases::TilEntries>(caseFile.entries));
+    const auto& state = std::get<cases::TilEntryState>(entered);
+    loan_ = state.loan;
+    texts_ = state.texts;
+    showEntryTexts();
+    ClearResults(host_);
+    if (context_.printRun != nullptr) {
+        context_.printRun->CaseLine1 = caseFile.description[0];
+        context_.printRun->CaseLine2 = caseFile.description[1];
+    }
+    disclosureCheck_ = caseFile.disclosureCheck;
+    calculatedSnapshot_.clear();
+    if (caseFile.results.empty()) {
+        return;
+    }
+    PressCalculate();
+    const std::vector<cases::SavedResult> now =
+        cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString());
+    if (const std::optional<std::string> differ =
+            cases::ResultsDifferMessage(caseFile.results, now, cases::CaseKind::Til)) {
+        shell::ShowMessageBox(*differ, shell::style::kExclamation, cases::kResultsDifferTitle);
+    }
+}
+
+void FrmTILDataEntryNEW::ExportScheduleCsv() {
+    if (calculating_) {
+        return;
+    }
+    // As the schedule's print run: Calculate first; no schedule without an APR.
+    PressCalculate();
+    if (loan_.LessThanZeroProblem != kFalse) {
+        loan_.LessThanZeroProblem = kFalse;
+        return;
+    }
+    if (loan_.ReturnCode == 2 ||
+        cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString()).empty()) {
+        return;
+    }
+    TilLoan scheduled = loan_;
+    reports::SetNumlinesFromPeriod(scheduled);
+    std::string csv;
+    try {
+        csv = reports::ScheduleCsv(scheduled);
+    } catch (const std::exception& failure) {
+        showCaseProblem(
+            "The schedule of payments could not be made: " + std::string(failure.what()) + ".");
+        return;
+    }
+    const std::optional<std::filesystem::path>& caseFile = caseDocument_->file();
+    const std::filesystem::path suggestion =
+        caseFile
+            ? std::filesystem::path(*caseFile).replace_extension(".csv")
+            : std::filesystem::path(QDir::homePath().toStdString()) / "Schedule of Payments.csv";
+    const std::optional<std::filesystem::path> chosen = shell::ChooseFile({
+        .purpose = shell::FileDialogRequest::Purpose::Save,
+        .title = "Export Schedule as CSV",
+        .suggestion = suggestion,
+        .filter = "CSV files (*.csv)",
+        .defaultSuffix = "csv",
+    });
+    if (!chosen) {
+        return;
+    }
+    try {
+        shell::ReplaceFile(*chosen, csv);
+    } catch (const std::exception& failure) {
+        showCaseProblem("The schedule could not be written to \"" + chosen->string() +
+                        "\".\r\n\r\n" + failure.what() + ".");
+    }
+}
+
+void FrmTILDataEntryNEW::CopyResults() {
+    const std::vector<cases::SavedResult> results =
+        cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString());
+    if (results.empty()) {
+        shell::ShowMessageBox("There are no results to copy yet: press Calculate first.",
+                              shell::style::kInformation);
+        return;
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(cases::TilResultsText(results)));
+}
+
+} // namespace ravelle::til
