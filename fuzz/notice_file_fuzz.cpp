@@ -169,8 +169,10 @@ void checkNotices(fuzz::FuzzInput& input, const std::filesystem::path& file) {
     Check(known != box.text.empty(), "a known notice has a text, any other none", context);
     const std::string detail = "\r\n\r\nSome failure  #" + std::to_string(failureNumber);
     const bool withDetail = shown == 18 || shown == 19 || shown == 40;
+    // A stored notice text may be empty (a file edited by hand): the box then holds the detail
+    // alone.
     const bool endsWithDetail =
-        box.text.size() > detail.size() &&
+        box.text.size() >= detail.size() &&
         box.text.compare(box.text.size() - detail.size(), detail.size(), detail) == 0;
     CheckEqual(withDetail, endsWithDetail, "notices 18, 19 and 40 show the failure", context);
 }

@@ -305,8 +305,10 @@ std::vector<SavedResult> readResults(const Json& root, CaseKind kind) {
     }
     const std::span<const ResultName> names = ResultNamesOf(kind);
     for (const auto& [name, value] : found->items()) {
+        // A name of its own for the lambda: clang 14 cannot capture a structured binding.
+        const std::string& key = name;
         if (std::none_of(names.begin(), names.end(),
-                         [&](const ResultName& known) { return known.name == name; })) {
+                         [&](const ResultName& known) { return known.name == key; })) {
             throw Refused{"It has an item " + inQuotes(name) +
                           " in \"results\" that case files do not have."};
         }
@@ -513,6 +515,10 @@ CaseReading ParseCaseText(std::string_view text, const std::filesystem::path& fi
         } catch (const NestedTooDeep&) {
             throw Refused{"It is not a case file: its items are nested far deeper than a case "
                           "file's."};
+        } catch (const Json::out_of_range&) {
+            // A number beyond any double (1e999): the parser cannot hold it.
+            throw Refused{"It is not a case file: it holds a number far larger than any in a "
+                          "case file."};
         }
         return readCase(root, today);
     } catch (const Refused& refused) {

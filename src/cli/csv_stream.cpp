@@ -152,7 +152,10 @@ std::optional<std::vector<std::string>> CsvReader::Next() {
 }
 
 std::string CsvField(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+    // A field beginning with the bytes of a byte-order mark is quoted too: written first in a
+    // file, unquoted, its first bytes would be read back as the mark and dropped.
+    if (field.find_first_of(",\"\r\n") == std::string::npos &&
+        !std::string_view(field).starts_with(kByteOrderMark)) {
         return field;
     }
     std::string quoted = "\"";

@@ -272,6 +272,10 @@ const BadFile kBadFiles[] = {
      "It has a \"disclosure_check\" in a Rule of 78s case, which has none."},
     {"nesting far deeper than a case", deeplyNested,
      "It is not a case file: its items are nested far deeper than a case file's."},
+    // The parser threw this one past the reader, ending the program.
+    {"a number beyond any double",
+     [] { return replaced(CaseText(tilCase()), "\"version\": 1", "\"version\": 1e999"); },
+     "It is not a case file: it holds a number far larger than any in a case file."},
 };
 
 TEST(CaseFile, BadFilesAreRefusedWithAMessageNamingTheFile) {

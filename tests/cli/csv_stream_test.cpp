@@ -132,5 +132,18 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsQuotingAndReadsBackTheSame) {
     EXPECT_EQ(readAll(out.str()), (Records{fields, {"last"}}));
 }
 
+// A header read after a blank line keeps the bytes of a byte-order mark at the start of its first
+// name (only the file's first bytes are the mark). Written first in the output, unquoted, they
+// were read back as the mark and the name lost them.
+TEST(CsvWriter, AFieldBeginningWithAByteOrderMarkReadsBackWhole) {
+    const Records records = readAll("\n\xEF\xBB\xBFid,amount_financed\r\n");
+    ASSERT_EQ(records, (Records{{"\xEF\xBB\xBFid", "amount_financed"}}));
+    std::ostringstream out;
+    CsvWriter writer(out);
+    writer.WriteRecord(records.front());
+    EXPECT_EQ(out.str(), "\"\xEF\xBB\xBFid\",amount_financed\r\n");
+    EXPECT_EQ(readAll(out.str()), records);
+}
+
 } // namespace
 } // namespace ravelle::cli

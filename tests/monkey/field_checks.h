@@ -7,6 +7,7 @@
 #include "common/calendar_date.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -48,11 +49,12 @@ bool OpenWindowsHold(const reports::PrintRunState& state, QString& why);
 // Faults of the TIL screen being repaired: text pasted into its loan fields can still get past
 // their rules, and two fields left holding refused text then take the focus from each other
 // without end, a message box each time; a frequency chosen while an irregular payment field is
-// being left can disable the field with its formatted text (blanks, ".00") still in it. Until
-// they are repaired the monkey types into the loan fields but pastes only into other boxes
-// (PastesInto), and a disabled irregular field holding text is listed without failing the run
-// (FaultsUnderRepair, the text such failures contain). RAVELLE_MONKEY_STRICT=1 pastes
-// everywhere and fails on every fault.
+// being left can disable the field with its formatted text (blanks, ".00") still in it; and a
+// field whose text was refused can now and then lose the focus with that text in it ("0+" in
+// TextAmountFinanced after a click elsewhere). Until they are repaired the monkey types into the
+// loan fields but pastes only into other boxes (PastesInto), and the TIL fields' faults are
+// listed without failing the run (FaultsUnderRepair: texts such failures contain).
+// RAVELLE_MONKEY_STRICT=1 pastes everywhere and fails on every fault.
 bool PastesInto(const QWidget* box);
 QStringList FaultsUnderRepair();
 

@@ -148,7 +148,10 @@ void ShellMonkeyTest::mainMenu() {
     qInfo("%s", qPrintable(monkey.summary()));
     QVERIFY2(monkey.idle() < monkey.played() / 20, "the monkey found no window to play on");
     QCOMPARE(monkey.played(), MonkeyRunFromEnvironment(kEvents).events);
-    // Alive: the program starts again from the settings file the runs left behind.
+    // Alive: the program starts again from the settings file the runs left behind (the cases'
+    // changes discarded as the program ends).
+    monkey.boxes.respondWith(
+        [](const ravelle::shell::MessageBoxRequest&) { return ravelle::shell::result::kDiscard; });
     program.menu.reset();
     QVERIFY(program.start());
     program.menu->btnStartorQuit_Click(0);
