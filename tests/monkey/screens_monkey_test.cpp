@@ -107,9 +107,6 @@ void ScreensMonkeyTest::tilScreen() {
     QVERIFY2(monkey.idle() < monkey.played() / 20, "the monkey found no window to play on");
     QCOMPARE(monkey.played(), MonkeyRunFromEnvironment(kEvents).events);
     // Alive: the screen unloads, loads again and calculates a loan as before.
-    // The case's changes are discarded when the screen closes.
-    monkey.boxes.respondWith(
-        [](const ravelle::shell::MessageBoxRequest&) { return ravelle::shell::result::kDiscard; });
     if (fixture.loaded()) {
         DiscardingResponder discarding;
         ravelle::shell::ScopedMessageBoxResponder answered(discarding);
@@ -149,9 +146,6 @@ void ScreensMonkeyTest::rule78Screen() {
     QVERIFY2(monkey.idle() < monkey.played() / 20, "the monkey found no window to play on");
     QCOMPARE(monkey.played(), MonkeyRunFromEnvironment(kEvents).events);
     // Alive: the screen unloads, loads again and calculates a refund as before.
-    // The case's changes are discarded when the screen closes.
-    monkey.boxes.respondWith(
-        [](const ravelle::shell::MessageBoxRequest&) { return ravelle::shell::result::kDiscard; });
     if (fixture.loaded()) {
         DiscardingResponder discarding;
         ravelle::shell::ScopedMessageBoxResponder answered(discarding);
