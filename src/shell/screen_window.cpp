@@ -82,6 +82,7 @@ bool ScreenWindow::mayClose() {
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     if (mayClose()) {
+        closed_ = true;
         event->accept();
     } else {
         event->ignore();

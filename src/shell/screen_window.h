@@ -37,6 +37,10 @@ public:
 
     // The Save / Discard / Cancel question of the screen's case (none without a case document).
     bool QueryUnload() override;
+    // The window accepted a close and waits to be deleted: a click or a print run arriving late
+    // (a button's delayed click, keys typed ahead) must not start work on it, since the next
+    // event pump deletes it.
+    bool closed() const { return closed_; }
 
 protected:
     // The window deletes itself when closed. Its central widget, the surface named
@@ -109,6 +113,7 @@ private:
     QMetaObject::Connection activation_;
     CaseDocument* caseDocument_ = nullptr;
     bool unloadSettled_ = false;
+    bool closed_ = false;
 };
 
 } // namespace ravelle::shell

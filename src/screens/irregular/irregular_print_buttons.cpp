@@ -22,7 +22,10 @@ PrintJob IrregularJob(irregular::FrmIrregular& screen, std::string noticeText,
         .recordStartupPrinter = true,
         .arrowAtEnd = true,
         .screen = &screen,
-        .checks = [window] { return !window.isNull() && window->CalculateForPrinting(); },
+        .checks =
+            [window] {
+                return !window.isNull() && !window->closed() && window->CalculateForPrinting();
+            },
         .report =
             [window, report](reports::PrinterSurface& surface, reports::ReportContext& context) {
                 if (window.isNull() || !window->computed()) {

@@ -1,8 +1,8 @@
 // The Rule of 78s screen's print run.
 #include "screens/rule78/rule78_print_button.h"
 
-#include "screens/rule78/frm_rule78_data.h"
 #include "reports/rule78_report.h"
+#include "screens/rule78/frm_rule78_data.h"
 
 #include <QPointer>
 
@@ -17,7 +17,10 @@ PrintJob Rule78CalculationsJob(rule78::FrmRule78Data& screen) {
         .recordStartupPrinter = false,
         .arrowAtEnd = false,
         .screen = &screen,
-        .checks = [window] { return !window.isNull() && window->CalculateForPrinting(); },
+        .checks =
+            [window] {
+                return !window.isNull() && !window->closed() && window->CalculateForPrinting();
+            },
         .report =
             [window](reports::PrinterSurface& surface, reports::ReportContext& context) {
                 if (!window.isNull() && window->storedResult().has_value()) {

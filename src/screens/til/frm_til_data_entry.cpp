@@ -297,7 +297,7 @@ void FrmTILDataEntryNEW::moveFocus(FocusTarget target) {
 // Calculate and the stop sign
 
 void FrmTILDataEntryNEW::PressCalculate() {
-    if (calculating_) {
+    if (calculating_ || closed()) {
         return;
     }
     {

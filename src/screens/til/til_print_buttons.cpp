@@ -32,7 +32,7 @@ PrintJob TilJob(til::FrmTILDataEntryNEW& screen, std::string noticeText, std::st
         .screen = &screen,
         .checks =
             [window, afterCalculate] {
-                if (window.isNull()) {
+                if (window.isNull() || window->closed()) {
                     return false;
                 }
                 window->PressCalculate();

@@ -94,6 +94,7 @@ private slots:
     void newCaseDuringASearchWaitsForIt();
     void fileExitClearsTheScreen();
     void fileExitDuringASearchWaitsForIt();
+    void aClickReachingAClosedScreenCalculatesNothing();
     void printButtonsAskThePrintRun();
 
 private:
@@ -752,6 +753,24 @@ void TilScreenCalculateTest::fileExitDuringASearchWaitsForIt() {
     TilScreenFixture::pump();
     QVERIFY(watched.isNull());
     QVERIFY(!fixture->loaded());
+}
+
+void TilScreenCalculateTest::aClickReachingAClosedScreenCalculatesNothing() {
+    // Space on Calculate clicks it a moment later: File, Exit typed ahead closes the screen
+    // first. The closed screen waits to be deleted; the search's event pumps would delete it
+    // while the calculation still works on it.
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    QPointer<FrmTILDataEntryNEW> watched(&screen);
+    fixture->boxes.answerNext(shell::result::kDiscard);
+    screen.menus().exit->trigger();
+    QVERIFY(!watched.isNull());
+    QVERIFY(!screen.isVisible());
+    screen.controls().btnCalculate->click();
+    QVERIFY(!watched.isNull());
+    QCOMPARE(screen.loan().NumLoops, 0);
+    QCOMPARE(fixture->text("APR(0)"), QString());
+    TilScreenFixture::pump();
+    QVERIFY(watched.isNull());
 }
 
 void TilScreenCalculateTest::printButtonsAskThePrintRun() {
