@@ -88,10 +88,10 @@ FrmWelcome::FrmWelcome(WelcomeServices services) : services_(std::move(services)
 FrmWelcome::~FrmWelcome() {
     // The screens refer to this menu and its settings; a question answered Cancel or a screen
     // refusing to close must not leave one behind holding them.
-    tilScreen_.unload();
-    rule78Screen_.unload();
-    tilScreen_.destroy();
-    rule78Screen_.destroy();
+    for (CalculatorScreen* screen : {&tilScreen_, &rule78Screen_, &irregularScreen_}) {
+        screen->unload();
+        screen->destroy();
+    }
 }
 
 void FrmWelcome::setTilScreen(CalculatorScreen::Factory factory) {
