@@ -90,6 +90,7 @@ private slots:
     void resultsThatDifferFromTheSavedOnesAreTold();
     void aFailedSaveKeepsTheOldCase();
     void scheduleCsvAndCopiedResults();
+    void irregularScheduleCsvAndCopiedResults();
 
 private:
     FrmTILDataEntryNEW* openTil();
@@ -584,6 +585,47 @@ void CaseFilesTest::scheduleCsvAndCopiedResults() {
                             "APR (4 decimals)\t11.1231%\r\nTest Number\t10,000.001\r\n"
                             "Appendix J APR\t11.1232%\r\n"));
     QVERIFY(rig->boxes.shown().empty());
+}
+
+void CaseFilesTest::irregularScheduleCsvAndCopiedResults() {
+    rig->menu().findChild<QPushButton*>(QStringLiteral("btnStartorQuit(3)"))->click();
+    Screen::pump();
+    auto* screen =
+        qobject_cast<ravelle::irregular::FrmIrregular*>(rig->menu().irregularScreen().loaded());
+    QVERIFY(screen != nullptr);
+
+    // Nothing calculated yet: nothing to copy, and the clipboard keeps what it held.
+    QApplication::clipboard()->setText(QStringLiteral("held"));
+    screen->menus().copyResults->trigger();
+    QCOMPARE(rig->boxes.shown().size(), std::size_t(1));
+    QCOMPARE(rig->boxes.shown()[0].text,
+             std::string("There are no results to copy yet: press Calculate first."));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("held"));
+
+    // 5,000.00 lent, 24 monthly payments of 230.00: the finance charge is 520.00.
+    ravelle::irregular::IrregularEntries typed;
+    typed.advances = {{"1/10/2026", "5000"}};
+    typed.payments = {{"2/10/2026", "230", "24", "monthly"}};
+    screen->setEntries(typed);
+    // Export calculates first, as the schedule's print run does.
+    dialogs->chooseNext(file("irregular.csv"));
+    screen->menus().exportSchedule->trigger();
+    Screen::pump();
+    QCOMPARE(dialogs->shown().back().defaultSuffix, std::string("csv"));
+    const std::string csv = shell::ReadWholeFile(file("irregular.csv"));
+    QVERIFY2(csv.find("\r\n1,\"2026-02-10\",230.00,40.36,189.64,4810.36\r\n") != std::string::npos,
+             csv.c_str());
+    QVERIFY2(csv.ends_with("24,\"2028-01-10\",230.00,1.82,228.18,0.00\r\n"
+                           "\"Totals for all years\",,,520.00,5000.00,\r\n"),
+             csv.c_str());
+
+    screen->menus().copyResults->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    for (const QString& line : {QStringLiteral("9.69%"), QStringLiteral("9.6857%"),
+                                QStringLiteral("\t520.00\r\n"), QStringLiteral("\t5,520.00\r\n")}) {
+        QVERIFY2(copied.contains(line), qPrintable(copied));
+    }
+    QCOMPARE(rig->boxes.shown().size(), std::size_t(1));
 }
 
 QTEST_MAIN(CaseFilesTest)
