@@ -187,8 +187,9 @@ QStringList FaultsUnderRepair() {
     if (strict()) {
         return {};
     }
-    // Typed text the TIL loan fields should have refused still reaches them on some paths (seed 17
-    // under load: "1.2.34" in the most common payment); listed, not failing, until repaired.
+    // Typed text the TIL loan fields should have refused still reaches them on one known path:
+    // text pasted into a field while the search a print run started is working (seed 9, now and
+    // then under load: "7+.5" in the first payment); listed, not failing, until repaired.
     return {QStringLiteral("a disabled irregular payment field"),
             QStringLiteral("a TIL field left with text its rules refuse")};
 }

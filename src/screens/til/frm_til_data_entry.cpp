@@ -14,6 +14,7 @@
 #include "shell/toolkit.h"
 #include "shell/widget_properties.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -308,10 +309,15 @@ void FrmTILDataEntryNEW::PressCalculate() {
         } running{calculating_};
         calculatedSnapshot_.clear();
         clearExactApr();
-        Calculate(loan_, host_);
-        showExactApr();
-        // The results shown now are those of the entries shown now.
-        calculatedSnapshot_ = entriesSnapshot();
+        if (enteredTextAccepted()) {
+            Calculate(loan_, host_);
+            showExactApr();
+            // The results shown now are those of the entries shown now.
+            calculatedSnapshot_ = entriesSnapshot();
+        } else {
+            // Ends a print run or an export as a missing entry does.
+            loan_.LessThanZeroProblem = kTrue;
+        }
     }
     // What was asked for while the engine worked on the record.
     if (newCaseAfterCalculation_) {
@@ -322,6 +328,21 @@ void FrmTILDataEntryNEW::PressCalculate() {
         unloadAfterCalculation_ = false;
         close();
     }
+}
+
+// The field being typed in is left before the calculation, as its first focus move would leave
+// it; when its rules refuse the text (their message shown, the focus back in it) nothing is
+// calculated, so that no field is left showing text the loan record does not hold.
+bool FrmTILDataEntryNEW::enteredTextAccepted() {
+    runPendingFocusHandlers();
+    QWidget* typing = surface()->window()->focusWidget();
+    if (typing != nullptr && typing == QApplication::focusWidget()) {
+        entryRefused_ = false;
+        moveFocus(FocusTarget::Window);
+        return !entryRefused_;
+    }
+    // A window that is not the active one gets no focus events: its field is left directly.
+    return commitEntries();
 }
 
 void FrmTILDataEntryNEW::StopButton_Click() {

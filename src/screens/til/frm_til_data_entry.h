@@ -127,6 +127,7 @@ private:
     void lostFocus(EntryControl control);
     bool passedOver(EntryControl control) const;
     void moveFocus(FocusTarget target);
+    bool enteredTextAccepted();
     TilEntryTexts shownEntryTexts() const;
 
     // The case file (frm_til_data_entry_cases.cpp).

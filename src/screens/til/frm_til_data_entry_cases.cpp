@@ -82,7 +82,8 @@ void FrmTILDataEntryNEW::OpenCaseFile(const std::filesystem::path& file) {
 // refused its entry (its message shown, the focus back in it).
 bool FrmTILDataEntryNEW::commitEntries() {
     runPendingFocusHandlers();
-    QWidget* typing = QApplication::focusWidget();
+    // This window's field, whether or not the window is the active one.
+    QWidget* typing = surface()->window()->focusWidget();
     EntryControl field{};
     if (typing == nullptr || !isEntryControl(typing, field)) {
         return true;

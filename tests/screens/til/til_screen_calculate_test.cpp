@@ -95,6 +95,8 @@ private slots:
     void fileExitClearsTheScreen();
     void fileExitDuringASearchWaitsForIt();
     void aClickReachingAClosedScreenCalculatesNothing();
+    void textTheFieldRefusesStopsTheCalculation_data();
+    void textTheFieldRefusesStopsTheCalculation();
     void printButtonsAskThePrintRun();
 
 private:
@@ -771,6 +773,42 @@ void TilScreenCalculateTest::aClickReachingAClosedScreenCalculatesNothing() {
     QCOMPARE(fixture->text("APR(0)"), QString());
     TilScreenFixture::pump();
     QVERIFY(watched.isNull());
+}
+
+void TilScreenCalculateTest::textTheFieldRefusesStopsTheCalculation_data() {
+    QTest::addColumn<bool>("anotherWindowActive");
+    QTest::newRow("the screen active") << false;
+    // A print run can reach a screen whose window is not the active one: Qt sends it no focus
+    // events, so leaving the field is not a focus move.
+    QTest::newRow("another window active") << true;
+}
+
+void TilScreenCalculateTest::textTheFieldRefusesStopsTheCalculation() {
+    // The days typed but the field not yet left when Calculate is asked for (by a menu or a print
+    // run, neither of which takes the focus): the field's rules refuse the text; nothing is
+    // calculated from the record behind it, and the field is not left holding that text.
+    QFETCH(bool, anotherWindowActive);
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    const auto& c = screen.controls();
+    TilScreenFixture::focus(c.TextNumDaysInFirstPeriod);
+    c.TextNumDaysInFirstPeriod->selectAll();
+    QTest::keyClicks(c.TextNumDaysInFirstPeriod, QStringLiteral("1000"));
+    QWidget other;
+    if (anotherWindowActive) {
+        other.show();
+        TilScreenFixture::waitActive(&other, "another window");
+    }
+    const std::size_t boxesBefore = fixture->boxes.shown().size();
+    screen.PressCalculate();
+    TilScreenFixture::pump();
+    QCOMPARE(screen.loan().NumLoops, 0);
+    QCOMPARE(fixture->text("APR(0)"), QString());
+    QCOMPARE(fixture->boxes.shown().size(), boxesBefore + 1);
+    const QString message = QString::fromStdString(fixture->boxes.shown().back().text);
+    QVERIFY2(!message.startsWith(QStringLiteral("You must specify")), qPrintable(message));
+    // The refused text stays for the user to fix, the focus in its field.
+    QCOMPARE(screen.focusWidget(), c.TextNumDaysInFirstPeriod);
+    QCOMPARE(screen.loan().FirstPerDays, std::int16_t(45));
 }
 
 void TilScreenCalculateTest::printButtonsAskThePrintRun() {
