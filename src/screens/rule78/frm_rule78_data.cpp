@@ -11,7 +11,6 @@
 #include "shell/toolkit.h"
 #include "shell/widget_properties.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -220,8 +219,9 @@ void FrmRule78Data::PressCalculate() {
     amountRefused_ = false;
     runPendingFocusHandlers();
     // The box the cursor is in counts as left, so that what it shows is what is calculated
-    // (Ctrl+P prints without moving the focus).
-    const int typing = entryOf(QApplication::focusWidget());
+    // (Ctrl+P prints without moving the focus). It is this window's box even when another window
+    // is active (a print run can reach an inactive screen, which Qt sends no focus events).
+    const int typing = entryOf(focusWidget());
     if (typing >= 0) {
         lostFocus(typing);
     }

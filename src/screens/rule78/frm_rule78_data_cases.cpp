@@ -85,7 +85,7 @@ void FrmRule78Data::OpenCaseFile(const std::filesystem::path& file) {
 bool FrmRule78Data::commitEntries() {
     amountRefused_ = false;
     runPendingFocusHandlers();
-    const int typing = entryOf(QApplication::focusWidget());
+    const int typing = entryOf(focusWidget());
     if (typing >= 0) {
         lostFocus(typing);
     }

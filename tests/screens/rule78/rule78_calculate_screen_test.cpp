@@ -45,6 +45,7 @@ private slots:
     void newCaseEmptiesTheBoxesAndKeepsTheCaptions();
     void calculateCommitsTheBoxBeingTyped();
     void refusedAmountStopsCalculate();
+    void refusedAmountStopsCalculateOnAnInactiveScreen();
     void printButtonCalculatesFirst();
 
 private:
@@ -257,6 +258,25 @@ void Rule78CalculateScreenTest::refusedAmountStopsCalculate() {
     QCOMPARE(fixture->printRuns, 0);
     QCOMPARE(fixture->text("Text2(6)"), QString());
     QVERIFY(!screen.CalculationRejected()); // the print button cleared it
+}
+
+void Rule78CalculateScreenTest::refusedAmountStopsCalculateOnAnInactiveScreen() {
+    // A print run can reach the screen while another window is active: Qt sends it no focus
+    // events, so the box being typed in is left directly, and its refusal stops the run.
+    FrmRule78Data& screen = fixture->open();
+    fixture->typeCase("1500", "", "", "1 15 99", "7 20 2000", "1 15 2002");
+    fixture->focus(screen.controls().TextOtherCharge2);
+    fixture->typeKeys(QStringLiteral("1.2.3"));
+    QWidget other;
+    other.show();
+    Rule78ScreenFixture::waitActive(&other, "another window");
+    screen.controls().btnPrintInformation->click();
+    Rule78ScreenFixture::pump();
+    QCOMPARE(fixture->boxes.shown().size(), std::size_t(1));
+    QVERIFY(fixture->boxes.shown()[0].text.starts_with("The text you have entered"));
+    QCOMPARE(fixture->printRuns, 0);
+    QCOMPARE(fixture->text("Text2(6)"), QString());
+    QCOMPARE(screen.focusWidget(), screen.controls().TextOtherCharge2);
 }
 
 void Rule78CalculateScreenTest::printButtonCalculatesFirst() {
