@@ -243,6 +243,19 @@ bool ScreenWindow::enteredForText(QWidget* control) {
     return control->window()->focusWidget() == control;
 }
 
+QWidget* ScreenWindow::controlBeingTyped() const {
+    if (isActiveWindow() || focusHolder_.isNull()) {
+        return focusWidget();
+    }
+    return focusHolder_;
+}
+
+void ScreenWindow::leavingControlBeingTyped() {
+    if (!isActiveWindow()) {
+        focusHolder_ = nullptr;
+    }
+}
+
 void ScreenWindow::queueFocusHandler(std::function<void()> handler) {
     pendingFocusHandlers_.push_back(std::move(handler));
     if (!drainScheduled_) {

@@ -41,6 +41,11 @@ public:
     // (a button's delayed click, keys typed ahead) must not start work on it, since the next
     // event pump deletes it.
     bool closed() const { return closed_; }
+    // The control being typed in: the focus widget of the active window. Qt sends an inactive
+    // window no focus events, so a focus move made there meanwhile (by the program) has not left
+    // the control the focus entered last: that one is still being typed in until the window's
+    // activation leaves it.
+    QWidget* controlBeingTyped() const;
 
 protected:
     // The window deletes itself when closed. Its central widget, the surface named
@@ -79,6 +84,9 @@ protected:
     // engine's focus move runs the pending ones at once.
     void queueFocusHandler(std::function<void()> handler);
     void runPendingFocusHandlers();
+    // The screen leaves the control being typed in itself (to calculate or save): on an inactive
+    // window, its activation will then enter the focus widget without leaving that control again.
+    void leavingControlBeingTyped();
 
     // The screen's case document: asked before the window closes with unsaved changes.
     void setCaseDocument(CaseDocument* document) { caseDocument_ = document; }

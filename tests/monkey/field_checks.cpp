@@ -10,6 +10,7 @@
 #include "screens/rule78/frm_rule78_data.h"
 #include "screens/til/frm_til_data_entry.h"
 #include "screens/til/til_entry_rules.h"
+#include "shell/screen_window.h"
 #include "shell/testing/scripted_message_boxes.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ namespace {
 bool holdsFocus(const QWidget* box) {
     const QWidget* focus = box->window()->focusWidget();
     if (QApplication::activePopupWidget() != nullptr || qobject_cast<const QMenuBar*>(focus)) {
+        return true;
+    }
+    // A screen that is not the active window has not yet left the box the focus entered last,
+    // whatever focus moves were made on it meanwhile: its activation leaves it.
+    if (const auto* screen = qobject_cast<const shell::ScreenWindow*>(box->window());
+        screen != nullptr && screen->controlBeingTyped() == box) {
         return true;
     }
     return focus == box;
@@ -187,9 +194,10 @@ QStringList FaultsUnderRepair() {
     if (strict()) {
         return {};
     }
-    // Typed text the TIL loan fields should have refused still reaches them on one known path:
-    // text pasted into a field while the search a print run started is working (seed 9, now and
-    // then under load: "7+.5" in the first payment); listed, not failing, until repaired.
+    // Typed text the TIL loan fields should have refused still stays in them now and then under
+    // load (strict seed 9): a field refused during a print run's search, or refused while a
+    // button's click goes on to open another window, is found later neither holding the focus
+    // nor left again; listed, not failing, until repaired.
     return {QStringLiteral("a disabled irregular payment field"),
             QStringLiteral("a TIL field left with text its rules refuse")};
 }

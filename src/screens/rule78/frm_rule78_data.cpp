@@ -219,10 +219,11 @@ void FrmRule78Data::PressCalculate() {
     amountRefused_ = false;
     runPendingFocusHandlers();
     // The box the cursor is in counts as left, so that what it shows is what is calculated
-    // (Ctrl+P prints without moving the focus). It is this window's box even when another window
-    // is active (a print run can reach an inactive screen, which Qt sends no focus events).
-    const int typing = entryOf(focusWidget());
+    // (Ctrl+P prints without moving the focus), also when a print run reaches the screen while
+    // another window is active.
+    const int typing = entryOf(controlBeingTyped());
     if (typing >= 0) {
+        leavingControlBeingTyped();
         lostFocus(typing);
     }
     if (amountRefused_) {

@@ -85,8 +85,9 @@ void FrmRule78Data::OpenCaseFile(const std::filesystem::path& file) {
 bool FrmRule78Data::commitEntries() {
     amountRefused_ = false;
     runPendingFocusHandlers();
-    const int typing = entryOf(focusWidget());
+    const int typing = entryOf(controlBeingTyped());
     if (typing >= 0) {
+        leavingControlBeingTyped();
         lostFocus(typing);
     }
     return !amountRefused_;

@@ -14,7 +14,6 @@
 #include "shell/toolkit.h"
 #include "shell/widget_properties.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -335,8 +334,7 @@ void FrmTILDataEntryNEW::PressCalculate() {
 // calculated, so that no field is left showing text the loan record does not hold.
 bool FrmTILDataEntryNEW::enteredTextAccepted() {
     runPendingFocusHandlers();
-    QWidget* typing = surface()->window()->focusWidget();
-    if (typing != nullptr && typing == QApplication::focusWidget()) {
+    if (isActiveWindow()) {
         entryRefused_ = false;
         moveFocus(FocusTarget::Window);
         return !entryRefused_;

@@ -82,13 +82,13 @@ void FrmTILDataEntryNEW::OpenCaseFile(const std::filesystem::path& file) {
 // refused its entry (its message shown, the focus back in it).
 bool FrmTILDataEntryNEW::commitEntries() {
     runPendingFocusHandlers();
-    // This window's field, whether or not the window is the active one.
-    QWidget* typing = surface()->window()->focusWidget();
+    QWidget* typing = controlBeingTyped();
     EntryControl field{};
     if (typing == nullptr || !isEntryControl(typing, field)) {
         return true;
     }
     entryRefused_ = false;
+    leavingControlBeingTyped();
     lostFocus(field);
     return !entryRefused_;
 }

@@ -777,10 +777,13 @@ void TilScreenCalculateTest::aClickReachingAClosedScreenCalculatesNothing() {
 
 void TilScreenCalculateTest::textTheFieldRefusesStopsTheCalculation_data() {
     QTest::addColumn<bool>("anotherWindowActive");
-    QTest::newRow("the screen active") << false;
+    QTest::addColumn<bool>("focusMovedMeanwhile");
+    QTest::newRow("the screen active") << false << false;
     // A print run can reach a screen whose window is not the active one: Qt sends it no focus
     // events, so leaving the field is not a focus move.
-    QTest::newRow("another window active") << true;
+    QTest::newRow("another window active") << true << false;
+    // A focus move the program made on the inactive window has not left the field either.
+    QTest::newRow("another window active, the focus moved meanwhile") << true << true;
 }
 
 void TilScreenCalculateTest::textTheFieldRefusesStopsTheCalculation() {
@@ -788,6 +791,7 @@ void TilScreenCalculateTest::textTheFieldRefusesStopsTheCalculation() {
     // run, neither of which takes the focus): the field's rules refuse the text; nothing is
     // calculated from the record behind it, and the field is not left holding that text.
     QFETCH(bool, anotherWindowActive);
+    QFETCH(bool, focusMovedMeanwhile);
     FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
     const auto& c = screen.controls();
     TilScreenFixture::focus(c.TextNumDaysInFirstPeriod);
@@ -797,6 +801,9 @@ void TilScreenCalculateTest::textTheFieldRefusesStopsTheCalculation() {
     if (anotherWindowActive) {
         other.show();
         TilScreenFixture::waitActive(&other, "another window");
+    }
+    if (focusMovedMeanwhile) {
+        c.TextAmountFinanced->setFocus(Qt::OtherFocusReason);
     }
     const std::size_t boxesBefore = fixture->boxes.shown().size();
     screen.PressCalculate();
