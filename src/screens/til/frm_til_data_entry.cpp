@@ -334,13 +334,39 @@ void FrmTILDataEntryNEW::PressCalculate() {
 // calculated, so that no field is left showing text the loan record does not hold.
 bool FrmTILDataEntryNEW::enteredTextAccepted() {
     runPendingFocusHandlers();
+    bool accepted = false;
     if (isActiveWindow()) {
         entryRefused_ = false;
         moveFocus(FocusTarget::Window);
-        return !entryRefused_;
+        accepted = !entryRefused_;
+    } else {
+        // A window that is not the active one gets no focus events: its field is left directly.
+        accepted = commitEntries();
     }
-    // A window that is not the active one gets no focus events: its field is left directly.
-    return commitEntries();
+    return accepted && !refusedTextLeftBehind();
+}
+
+// A field can still show text its rules refused after the focus went elsewhere (a click that
+// went on to open another window, a focus move made while the window was inactive): it is left
+// again, and its refusal (message shown, focus back in it) stops the calculation.
+bool FrmTILDataEntryNEW::refusedTextLeftBehind() {
+    for (const EntryControlFacts& facts : kEntryControls) {
+        const auto* box = qobject_cast<const QLineEdit*>(controlOf(facts.field));
+        if (box == nullptr || !box->isEnabled()) {
+            continue;
+        }
+        const int kind = facts.actionCode == kAmountKeys ? kEntryKindDollarAmount : kEntryKindCount;
+        if (EntryValueAccepted(box->text().toStdString(), kLargestCountEntry, kind)) {
+            continue;
+        }
+        entryRefused_ = false;
+        leavingControlBeingTyped();
+        lostFocus(facts.field);
+        if (entryRefused_) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void FrmTILDataEntryNEW::StopButton_Click() {

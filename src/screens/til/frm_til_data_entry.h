@@ -128,6 +128,7 @@ private:
     bool passedOver(EntryControl control) const;
     void moveFocus(FocusTarget target);
     bool enteredTextAccepted();
+    bool refusedTextLeftBehind();
     TilEntryTexts shownEntryTexts() const;
 
     // The case file (frm_til_data_entry_cases.cpp).

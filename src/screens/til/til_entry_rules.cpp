@@ -85,21 +85,29 @@ bool CheckWhatIsPressed(int& KeyAscii, int ActionCode) {
     return beep;
 }
 
-void CheckEntryValue(std::string_view text, float maximum, int EntryKind, int& EntryFailed) {
+bool EntryValueAccepted(std::string_view text, float maximum, int EntryKind) {
     if (EntryKind == kEntryKindDollarAmount) {
         const std::string shown = FormatText(FormatText(text, "#,###,###.00"), "@@@@@@@@@@@");
-        if (!isBlank(shown) && !ReadNumber(shown)) {
-            shell::ShowMessageBox(kNotADollarAmount, shell::style::kCritical,
-                                  std::string(messages::kTitleSorryBut));
-            EntryFailed = 1;
-        }
-    } else if (EntryKind == kEntryKindCount) {
-        const double value = LeadingNumber(text);
-        if (value < 0 || static_cast<float>(value) > maximum) {
-            showEntryError("Maximum value for this entry: " + NumberText(maximum));
-            EntryFailed = 1;
-        }
+        return isBlank(shown) || ReadNumber(shown).has_value();
     }
+    if (EntryKind == kEntryKindCount) {
+        const double value = LeadingNumber(text);
+        return value >= 0 && static_cast<float>(value) <= maximum;
+    }
+    return true;
+}
+
+void CheckEntryValue(std::string_view text, float maximum, int EntryKind, int& EntryFailed) {
+    if (EntryValueAccepted(text, maximum, EntryKind)) {
+        return;
+    }
+    if (EntryKind == kEntryKindDollarAmount) {
+        shell::ShowMessageBox(kNotADollarAmount, shell::style::kCritical,
+                              std::string(messages::kTitleSorryBut));
+    } else {
+        showEntryError("Maximum value for this entry: " + NumberText(maximum));
+    }
+    EntryFailed = 1;
 }
 
 double DollarFieldValue(std::string_view text) {
@@ -247,7 +255,7 @@ void TilEntryRules::followMostCommonPayment(bool accepted) {
 LeaveOutcome TilEntryRules::leaveNumPayments() {
     LeaveOutcome outcome;
     int failed = 0;
-    CheckEntryValue(texts_.TextNumPayments, 999, kEntryKindCount, failed);
+    CheckEntryValue(texts_.TextNumPayments, kLargestCountEntry, kEntryKindCount, failed);
     if (failed != 0) {
         setNumPaymentsText("12");
         outcome.focusBack = true;
@@ -269,7 +277,7 @@ LeaveOutcome TilEntryRules::leaveDaysInFirstPeriod() {
     LeaveOutcome outcome;
     std::string& text = texts_.TextNumDaysInFirstPeriod;
     int failed = 0;
-    CheckEntryValue(text, 999, kEntryKindCount, failed);
+    CheckEntryValue(text, kLargestCountEntry, kEntryKindCount, failed);
     if (failed != 0) {
         outcome.focusBack = true;
     } else {

@@ -29,6 +29,10 @@ inline constexpr int kEntryKindDollarAmount = 4;
 // amount or be blank. Kind 3 (count): the leading number must lie between 0 and `maximum`.
 // A refusal shows its message and sets EntryFailed to 1; otherwise EntryFailed is untouched.
 void CheckEntryValue(std::string_view text, float maximum, int EntryKind, int& EntryFailed);
+// The same check without its message: true when the text would pass.
+bool EntryValueAccepted(std::string_view text, float maximum, int EntryKind);
+// The largest count the count fields (number of payments, days in the first period) accept.
+inline constexpr float kLargestCountEntry = 999;
 
 // A dollar field's text after it was left and accepted: the amount as the record keeps it
 // (rounded to cents) and as the field shows it ("###,###.00" right-aligned in 13 characters).

@@ -97,6 +97,7 @@ private slots:
     void aClickReachingAClosedScreenCalculatesNothing();
     void textTheFieldRefusesStopsTheCalculation_data();
     void textTheFieldRefusesStopsTheCalculation();
+    void refusedTextLeftInAnotherFieldStopsTheCalculation();
     void printButtonsAskThePrintRun();
 
 private:
@@ -816,6 +817,25 @@ void TilScreenCalculateTest::textTheFieldRefusesStopsTheCalculation() {
     // The refused text stays for the user to fix, the focus in its field.
     QCOMPARE(screen.focusWidget(), c.TextNumDaysInFirstPeriod);
     QCOMPARE(screen.loan().FirstPerDays, std::int16_t(45));
+}
+
+void TilScreenCalculateTest::refusedTextLeftInAnotherFieldStopsTheCalculation() {
+    // A refused field can lose the focus without being left again (a click that goes on to open
+    // another window; a focus move while the window is inactive). Calculate judges every field
+    // that shows text its rules refuse before it computes anything.
+    FrmTILDataEntryNEW& screen = openAndTypeSampleLoan();
+    const auto& c = screen.controls();
+    c.TextAmountFinanced->setText(QStringLiteral("1+.5"));
+    TilScreenFixture::focus(c.TextNumPayments);
+    const std::size_t boxesBefore = fixture->boxes.shown().size();
+    QTest::mouseClick(c.btnCalculate, Qt::LeftButton);
+    TilScreenFixture::pump();
+    QCOMPARE(screen.loan().NumLoops, 0);
+    QCOMPARE(fixture->text("APR(0)"), QString());
+    QCOMPARE(fixture->boxes.shown().size(), boxesBefore + 1);
+    QVERIFY(fixture->boxes.shown().back().text.starts_with("The text you have entered"));
+    QCOMPARE(screen.focusWidget(), c.TextAmountFinanced);
+    QCOMPARE(screen.loan().PV6Loan, 10000.0);
 }
 
 void TilScreenCalculateTest::printButtonsAskThePrintRun() {
