@@ -4,11 +4,10 @@
 
 #include "cases/case_entries.h"
 #include "cases/case_results.h"
+#include "cases/case_screen_steps.h"
 #include "reports/print_run_state.h"
 #include "reports/schedule_csv.h"
-#include "shell/file_dialog.h"
 #include "shell/message_box.h"
-#include "shell/text_file.h"
 #include "shell/toolkit.h"
 #include "shell/widget_properties.h"
 
@@ -21,14 +20,6 @@
 #include <QMenu>
 
 namespace ravelle::irregular {
-namespace {
-
-void showCaseProblem(const std::string& message) {
-    shell::ShowMessageBox(message, shell::style::kCritical, cases::kCaseFileTitle);
-}
-
-} // namespace
-
 void FrmIrregular::buildCaseDocument() {
     caseDocument_ = new shell::CaseDocument(
         *this, shell::QText(kIrregularScreenCaption), context_.recentCases,
@@ -96,36 +87,28 @@ bool FrmIrregular::saveCase(const std::filesystem::path& file) {
     if (computed_ && calculatedSnapshot_ == entriesSnapshot()) {
         caseFile.results = shownResults();
     }
-    try {
-        cases::WriteCaseFile(file, caseFile);
-        return true;
-    } catch (const std::exception& failure) {
-        showCaseProblem(cases::SaveFailureMessage(file, failure));
+    if (const std::optional<std::string> failure = cases::SaveCaseFile(file, caseFile)) {
+        cases::ShowCaseProblem(*failure);
         return false;
     }
+    return true;
 }
 
 shell::CaseOpening FrmIrregular::openCase(const std::filesystem::path& file) {
     runPendingFocusHandlers();
-    const cases::CaseReading reading = cases::ReadCaseFile(file, context_.today());
-    if (const auto* refusal = std::get_if<cases::CaseFileRefusal>(&reading)) {
-        showCaseProblem(refusal->message);
-        return shell::CaseOpening::NotOpened;
+    cases::CaseForScreen reading = cases::ReadCaseForScreen(
+        file, context_.today(), cases::CaseKind::Irregular, context_.openElsewhere);
+    if (reading.handedOn) {
+        return shell::CaseOpening::HandedOn;
     }
-    const cases::CaseFile& caseFile = std::get<cases::CaseFile>(reading);
-    if (caseFile.kind() != cases::CaseKind::Irregular) {
-        if (context_.openElsewhere && context_.openElsewhere(caseFile.kind(), file)) {
-            return shell::CaseOpening::HandedOn;
-        }
-        showCaseProblem("The case file \"" + file.string() + "\" holds a " +
-                        std::string(cases::KindScreenName(caseFile.kind())) +
-                        " case; open it on that screen.");
+    if (reading.refusal) {
+        cases::ShowCaseProblem(*reading.refusal);
         return shell::CaseOpening::NotOpened;
     }
     if (!caseDocument_->settleUnsavedChanges()) {
         return shell::CaseOpening::NotOpened;
     }
-    showCase(caseFile);
+    showCase(*reading.caseFile);
     return shell::CaseOpening::Opened;
 }
 
@@ -157,31 +140,11 @@ void FrmIrregular::ExportScheduleCsv() {
     try {
         csv = reports::IrregularScheduleCsv(computed_->result);
     } catch (const std::exception& failure) {
-        showCaseProblem(
+        cases::ShowCaseProblem(
             "The schedule of payments could not be made: " + std::string(failure.what()) + ".");
         return;
     }
-    const std::optional<std::filesystem::path>& caseFile = caseDocument_->file();
-    const std::filesystem::path suggestion =
-        caseFile
-            ? std::filesystem::path(*caseFile).replace_extension(".csv")
-            : std::filesystem::path(QDir::homePath().toStdString()) / "Schedule of Payments.csv";
-    const std::optional<std::filesystem::path> chosen = shell::ChooseFile({
-        .purpose = shell::FileDialogRequest::Purpose::Save,
-        .title = "Export Schedule as CSV",
-        .suggestion = suggestion,
-        .filter = "CSV files (*.csv)",
-        .defaultSuffix = "csv",
-    });
-    if (!chosen) {
-        return;
-    }
-    try {
-        shell::ReplaceFile(*chosen, csv);
-    } catch (const std::exception& failure) {
-        showCaseProblem("The schedule could not be written to \"" + chosen->string() +
-                        "\".\r\n\r\n" + failure.what() + ".");
-    }
+    cases::ExportScheduleCsv(caseDocument_->file(), QDir::homePath().toStdString(), csv);
 }
 
 void FrmIrregular::CopyResults() {

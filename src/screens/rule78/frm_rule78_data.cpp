@@ -216,17 +216,10 @@ Rule78Input FrmRule78Data::storedInput() const {
 
 void FrmRule78Data::PressCalculate() {
     calculationRejected_ = false;
-    amountRefused_ = false;
-    runPendingFocusHandlers();
     // The box the cursor is in counts as left, so that what it shows is what is calculated
     // (Ctrl+P prints without moving the focus), also when a print run reaches the screen while
     // another window is active.
-    const int typing = entryOf(controlBeingTyped());
-    if (typing >= 0) {
-        leavingControlBeingTyped();
-        lostFocus(typing);
-    }
-    if (amountRefused_) {
+    if (!commitEntries()) {
         calculationRejected_ = true;
         return;
     }

@@ -4,6 +4,7 @@
 #include "calc/rule78/rule78_display.h"
 #include "cases/case_entries.h"
 #include "cases/case_results.h"
+#include "cases/case_screen_steps.h"
 #include "reports/print_run_state.h"
 #include "screens/rule78/rule78_screen_layout.h"
 #include "shell/message_box.h"
@@ -15,14 +16,6 @@
 #include <QRadioButton>
 
 namespace ravelle::rule78 {
-namespace {
-
-void showCaseProblem(const std::string& message) {
-    shell::ShowMessageBox(message, shell::style::kCritical, cases::kCaseFileTitle);
-}
-
-} // namespace
-
 void FrmRule78Data::buildCaseDocument() {
     caseDocument_ = new shell::CaseDocument(
         *this, shell::QText(kRule78ScreenCaption), context_.recentCases,
@@ -80,8 +73,8 @@ void FrmRule78Data::OpenCaseFile(const std::filesystem::path& file) {
     caseDocument_->OpenFile(file);
 }
 
-// The box being typed in is left, so that what it shows is what is saved; false when an amount
-// box refused its text (its message shown, the focus back in it).
+// The box being typed in is left, so that what it shows is what is saved or calculated; false when
+// an amount box refused its text (its message shown, the focus back in it).
 bool FrmRule78Data::commitEntries() {
     amountRefused_ = false;
     runPendingFocusHandlers();
@@ -106,36 +99,28 @@ bool FrmRule78Data::saveCase(const std::filesystem::path& file) {
     if (calculatedSnapshot_ == entriesSnapshot()) {
         caseFile.results = cases::Rule78ResultsOf(resultBoxTexts());
     }
-    try {
-        cases::WriteCaseFile(file, caseFile);
-        return true;
-    } catch (const std::exception& failure) {
-        showCaseProblem(cases::SaveFailureMessage(file, failure));
+    if (const std::optional<std::string> failure = cases::SaveCaseFile(file, caseFile)) {
+        cases::ShowCaseProblem(*failure);
         return false;
     }
+    return true;
 }
 
 shell::CaseOpening FrmRule78Data::openCase(const std::filesystem::path& file) {
     runPendingFocusHandlers();
-    const cases::CaseReading reading = cases::ReadCaseFile(file, context_.today());
-    if (const auto* refusal = std::get_if<cases::CaseFileRefusal>(&reading)) {
-        showCaseProblem(refusal->message);
-        return shell::CaseOpening::NotOpened;
+    cases::CaseForScreen reading = cases::ReadCaseForScreen(
+        file, context_.today(), cases::CaseKind::Rule78, context_.openElsewhere);
+    if (reading.handedOn) {
+        return shell::CaseOpening::HandedOn;
     }
-    const cases::CaseFile& caseFile = std::get<cases::CaseFile>(reading);
-    if (caseFile.kind() != cases::CaseKind::Rule78) {
-        if (context_.openElsewhere && context_.openElsewhere(caseFile.kind(), file)) {
-            return shell::CaseOpening::HandedOn;
-        }
-        showCaseProblem("The case file \"" + file.string() + "\" holds a " +
-                        std::string(cases::KindScreenName(caseFile.kind())) +
-                        " case; open it on that screen.");
+    if (reading.refusal) {
+        cases::ShowCaseProblem(*reading.refusal);
         return shell::CaseOpening::NotOpened;
     }
     if (!caseDocument_->settleUnsavedChanges()) {
         return shell::CaseOpening::NotOpened;
     }
-    showCase(caseFile);
+    showCase(*reading.caseFile);
     return shell::CaseOpening::Opened;
 }
 

@@ -6,13 +6,12 @@
 #include "calc/til/til_calculate.h"
 #include "cases/case_entries.h"
 #include "cases/case_results.h"
+#include "cases/case_screen_steps.h"
 #include "reports/print_run_state.h"
 #include "reports/schedule_csv.h"
 #include "reports/schedule_report.h"
 #include "screens/til/til_screen_layout.h"
-#include "shell/file_dialog.h"
 #include "shell/message_box.h"
-#include "shell/text_file.h"
 #include "shell/toolkit.h"
 #include "shell/widget_properties.h"
 
@@ -31,10 +30,6 @@ cases::CaseFile tilCase(const TilEntryTexts& texts, const reports::PrintRunState
         caseFile.description = {printRun->CaseLine1, printRun->CaseLine2};
     }
     return caseFile;
-}
-
-void showCaseProblem(const std::string& message) {
-    shell::ShowMessageBox(message, shell::style::kCritical, cases::kCaseFileTitle);
 }
 
 } // namespace
@@ -78,8 +73,8 @@ void FrmTILDataEntryNEW::OpenCaseFile(const std::filesystem::path& file) {
     caseDocument_->OpenFile(file);
 }
 
-// The entry being typed is left, so that what it shows is what is saved; false when a field
-// refused its entry (its message shown, the focus back in it).
+// The entry being typed is left, so that what it shows is what is saved or calculated; false
+// when a field refused its entry (its message shown, the focus back in it).
 bool FrmTILDataEntryNEW::commitEntries() {
     runPendingFocusHandlers();
     QWidget* typing = controlBeingTyped();
@@ -104,13 +99,11 @@ bool FrmTILDataEntryNEW::saveCase(const std::filesystem::path& file) {
     if (!calculating_ && calculatedSnapshot_ == entriesSnapshot()) {
         caseFile.results = cases::TilResultsOf(host_, controls_.ExactApr->text().toStdString());
     }
-    try {
-        cases::WriteCaseFile(file, caseFile);
-        return true;
-    } catch (const std::exception& failure) {
-        showCaseProblem(cases::SaveFailureMessage(file, failure));
+    if (const std::optional<std::string> failure = cases::SaveCaseFile(file, caseFile)) {
+        cases::ShowCaseProblem(*failure);
         return false;
     }
+    return true;
 }
 
 shell::CaseOpening FrmTILDataEntryNEW::openCase(const std::filesystem::path& file) {
@@ -118,25 +111,19 @@ shell::CaseOpening FrmTILDataEntryNEW::openCase(const std::filesystem::path& fil
         return shell::CaseOpening::NotOpened;
     }
     runPendingFocusHandlers();
-    const cases::CaseReading reading = cases::ReadCaseFile(file, TodayFromClock());
-    if (const auto* refusal = std::get_if<cases::CaseFileRefusal>(&reading)) {
-        showCaseProblem(refusal->message);
-        return shell::CaseOpening::NotOpened;
+    cases::CaseForScreen reading = cases::ReadCaseForScreen(
+        file, TodayFromClock(), cases::CaseKind::Til, context_.openElsewhere);
+    if (reading.handedOn) {
+        return shell::CaseOpening::HandedOn;
     }
-    const cases::CaseFile& caseFile = std::get<cases::CaseFile>(reading);
-    if (caseFile.kind() != cases::CaseKind::Til) {
-        if (context_.openElsewhere && context_.openElsewhere(caseFile.kind(), file)) {
-            return shell::CaseOpening::HandedOn;
-        }
-        showCaseProblem("The case file \"" + file.string() + "\" holds a " +
-                        std::string(cases::KindScreenName(caseFile.kind())) +
-                        " case; open it on that screen.");
+    if (reading.refusal) {
+        cases::ShowCaseProblem(*reading.refusal);
         return shell::CaseOpening::NotOpened;
     }
     if (!caseDocument_->settleUnsavedChanges()) {
         return shell::CaseOpening::NotOpened;
     }
-    showCase(caseFile);
+    showCase(*reading.caseFile);
     return shell::CaseOpening::Opened;
 }
 
@@ -187,31 +174,11 @@ void FrmTILDataEntryNEW::ExportScheduleCsv() {
     try {
         csv = reports::ScheduleCsv(scheduled);
     } catch (const std::exception& failure) {
-        showCaseProblem(
+        cases::ShowCaseProblem(
             "The schedule of payments could not be made: " + std::string(failure.what()) + ".");
         return;
     }
-    const std::optional<std::filesystem::path>& caseFile = caseDocument_->file();
-    const std::filesystem::path suggestion =
-        caseFile
-            ? std::filesystem::path(*caseFile).replace_extension(".csv")
-            : std::filesystem::path(QDir::homePath().toStdString()) / "Schedule of Payments.csv";
-    const std::optional<std::filesystem::path> chosen = shell::ChooseFile({
-        .purpose = shell::FileDialogRequest::Purpose::Save,
-        .title = "Export Schedule as CSV",
-        .suggestion = suggestion,
-        .filter = "CSV files (*.csv)",
-        .defaultSuffix = "csv",
-    });
-    if (!chosen) {
-        return;
-    }
-    try {
-        shell::ReplaceFile(*chosen, csv);
-    } catch (const std::exception& failure) {
-        showCaseProblem("The schedule could not be written to \"" + chosen->string() +
-                        "\".\r\n\r\n" + failure.what() + ".");
-    }
+    cases::ExportScheduleCsv(caseDocument_->file(), QDir::homePath().toStdString(), csv);
 }
 
 void FrmTILDataEntryNEW::CopyResults() {
